@@ -13,8 +13,8 @@ fail() {
   exit 1
 }
 
-# Repeatable noise, no dither, and no chatter short of an error.
-sox() { command sox -R -D -V1 "$@"; }
+# Repeatable noise, no dither, no chatter short of an error, and the threads left to make.
+sox() { command sox -R -D -V1 --single-threaded "$@"; }
 
 # statistic NAME FILE [EFFECT...] prints one figure of sox's stats, over all channels.
 statistic() {

@@ -36,11 +36,13 @@ function tuned(chain, pitch,    ratio) {
 }
 
 # The shorthand envelopes need the length that the chain's first synth was given.
-function with_envelopes(chain,    word, count, seconds, i, text) {
+function with_envelopes(chain,    word, count, seconds, lowered, i, text) {
   count = split(chain, word, " ")
   if (word[1] != "synth") fail("a chain starts with synth")
   seconds = number(word[2])
   for (i = 1; i <= count; i++) {
+    # Oscillators run at full scale, where a filter's overshoot would clip.
+    if (word[i] ~ /pass$/ && !lowered++) text = text " gain -18"
     if (word[i] == "decay") {
       # Sox's logarithmic fade falls 100 dB, of which only the first half is heard.
       text = text " pad 0 " seconds " fade l 0 -0 " (2 * seconds - 0.001) " trim 0 " seconds

@@ -16,6 +16,8 @@
 #
 # Chains may use two envelopes besides sox's own effects: "decay" dies away like something struck,
 # and "swell SECONDS" rises for that long and then falls.
+#
+# Sweep a sine with "FROM/TO" and any other wave with "FROM-TO": sox garbles those on a falling "/".
 set -euo pipefail
 
 source=$1 output=$2
