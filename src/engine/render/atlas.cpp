@@ -1,0 +1,145 @@
+#include "engine/render/atlas.h"
+
+#include <SDL.h>
+
+#include "engine/assets/content.h"
+#include "engine/render/font.h"
+
+namespace {
+constexpr int kLargestPackedSide = 1024;
+constexpr float kSmallestSide = 12;
+constexpr int kFramesToKeepSource = 120;
+constexpr int kFramesToKeepLarge = 1800;
+
+// Level n is the picture at 1 / sqrt(2)^n of its size.
+int LevelFor(const Sprite& sprite, float scale) {
+  scale = std::max(scale, kSmallestSide / std::min(sprite.size.x, sprite.size.y));
+  return std::max(0, FloorToInt(-2 * std::log2(scale) + 0.01f));
+}
+
+// Sizes go up in steps of about a sixth, so that growing text does not fill the atlas.
+int GlyphSizeFor(float pixelsPerEm) {
+  constexpr int kLargest = 300;
+  constexpr float kOversampling = 1.3f;
+  int size = 12;
+  while (size < pixelsPerEm * kOversampling && size < kLargest) size += size / 6;
+  return size;
+}
+}  // namespace
+
+Atlas::Atlas(SDL_Renderer* renderer, Action beforeReuse) : renderer(renderer), beforeReuse(std::move(beforeReuse)) {
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(renderer, &info);
+  if (info.max_texture_width > 0) side = std::min(side, info.max_texture_width);
+  page = NewTexture(side, side);
+}
+
+Atlas::~Atlas() {
+  for (const auto& [key, large] : largeSprites) SDL_DestroyTexture(large.value.texture);
+  SDL_DestroyTexture(page);
+}
+
+SDL_Texture* Atlas::NewTexture(int width, int height) const {
+  SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
+  const SDL_BlendMode premultiplied =
+      SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                 SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+  if (!texture || SDL_SetTextureBlendMode(texture, premultiplied) != 0) {
+    throw std::runtime_error(std::string("cannot make a texture: ") + SDL_GetError());
+  }
+  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+  return texture;
+}
+
+const Atlas::Region* Atlas::FindSprite(const SpriteKey& key) {
+  if (const auto packed = sprites.find(key); packed != sprites.end()) return &packed->second;
+  const auto large = largeSprites.find(key);
+  if (large == largeSprites.end()) return nullptr;
+  large->second.lastUsed = frame;
+  return &large->second.value;
+}
+
+Atlas::Region Atlas::SpriteRegion(const Sprite& sprite, float scale, bool grey) {
+  const int level = LevelFor(sprite, scale);
+  const SpriteKey key{&sprite, level, grey};
+  if (const Region* exact = FindSprite(key)) return *exact;
+  if (const Region* oneLarger = FindSprite({&sprite, level - 1, grey})) return *oneLarger;
+
+  const Bitmap& source = Source(sprite);
+  const float factor = std::exp2(-0.5f * level);
+  Bitmap bitmap =
+      source.Shrunk(std::max(1, RoundToInt(source.width * factor)), std::max(1, RoundToInt(source.height * factor)));
+  if (grey) bitmap.Desaturate();
+  if (std::max(bitmap.width, bitmap.height) <= kLargestPackedSide) {
+    const Region region = Pack(bitmap);
+    return sprites[key] = region;
+  }
+
+  const Region region{NewTexture(bitmap.width, bitmap.height), {{0, 1}, {1, 0}}, {}};
+  SDL_UpdateTexture(region.texture, nullptr, bitmap.bytes.data(), 4 * bitmap.width);
+  largeSprites[key] = {region, frame};
+  return region;
+}
+
+Atlas::Region Atlas::GlyphRegion(char32_t character, float pixelsPerEm, float spread) {
+  const int size = GlyphSizeFor(pixelsPerEm);
+  const int spreadInQuarterPixels = RoundToInt(spread * size * 4);
+  const uint64_t key = uint64_t{character} << 32 | size << 16 | spreadInQuarterPixels;
+  if (const auto known = glyphs.find(key); known != glyphs.end()) return known->second;
+
+  const Font::GlyphImage image = Font::Rasterize(character, size, spreadInQuarterPixels / 4.f);
+  Region region = Pack(image.bitmap);
+  const Vec2 corner{static_cast<float>(image.left), static_cast<float>(image.top - image.bitmap.height)};
+  const Vec2 extent{static_cast<float>(image.bitmap.width), static_cast<float>(image.bitmap.height)};
+  region.box = {corner / size, (corner + extent) / size};
+  return glyphs[key] = region;
+}
+
+const Bitmap& Atlas::Source(const Sprite& sprite) {
+  Cached<Bitmap>& source = sources[&sprite];
+  source.lastUsed = frame;
+  if (source.value.width > 0) return source.value;
+  if (&sprite == &Sprite::Blank()) return source.value = Bitmap(4, 4, 255);
+
+  const std::string file = "art/" + sprite.name + ".png";
+  std::optional<Bitmap> decoded = Bitmap::Decode(Content::Read(file).value_or(""));
+  if (!decoded) throw DataError("content/" + file + " cannot be read");
+  return source.value = std::move(*decoded);
+}
+
+Atlas::Shelf& Atlas::ShelfFor(int width, int height) {
+  for (Shelf& shelf : shelves) {
+    const bool snug = height <= shelf.height && shelf.height <= height + height / 3 + 8;
+    if (snug && shelf.used + width <= side) return shelf;
+  }
+  const int shelfHeight = (height + 7) / 8 * 8;
+  int y = shelves.empty() ? 0 : shelves.back().y + shelves.back().height;
+  if (y + shelfHeight > side) {
+    beforeReuse();
+    shelves.clear();
+    sprites.clear();
+    glyphs.clear();
+    y = 0;
+  }
+  return shelves.emplace_back(Shelf{y, shelfHeight, 0});
+}
+
+Atlas::Region Atlas::Pack(const Bitmap& bitmap) {
+  const Bitmap padded = bitmap.Padded();
+  Shelf& shelf = ShelfFor(padded.width, padded.height);
+  const SDL_Rect place{shelf.used, shelf.y, padded.width, padded.height};
+  shelf.used += padded.width;
+  SDL_UpdateTexture(page, &place, padded.bytes.data(), 4 * padded.width);
+  const auto uv = [this](int x, int y) { return Vec2{static_cast<float>(x), static_cast<float>(y)} / side; };
+  return {page, {uv(place.x + 1, place.y + place.h - 1), uv(place.x + place.w - 1, place.y + 1)}, {}};
+}
+
+void Atlas::EndFrame() {
+  ++frame;
+  std::erase_if(sources, [this](const auto& entry) { return frame - entry.second.lastUsed > kFramesToKeepSource; });
+  std::erase_if(largeSprites, [this](const auto& entry) {
+    const bool stale = frame - entry.second.lastUsed > kFramesToKeepLarge;
+    if (stale) SDL_DestroyTexture(entry.second.value.texture);
+    return stale;
+  });
+}
