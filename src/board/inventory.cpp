@@ -1,0 +1,5 @@
+#include "board/inventory.h"
+
+#include "engine/engine.h"
+
+REGISTER(InventoryItemSaveData) { FIELDS(name, quantity); }

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "core/events/event_manager.h"
+
+// The owned cards or their order have changed.
+struct UpdateInventory : GameEvent {};

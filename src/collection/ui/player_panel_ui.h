@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+class BoosterInventory;
+class Image;
+class ImageList;
+class Label;
+class ProfileData;
+class RuntimeMatchData;
+
+// One side's name, face, trophies and booster before a match.
+class PlayerPanelUI : public Component {
+ public:
+  ProfileData* profile = nullptr;
+  RuntimeMatchData* runtimeMatchData = nullptr;
+  ImageList* avatarImages = nullptr;
+  BoosterInventory* boosterInventory = nullptr;
+  Ref<Label> playerName;
+  Ref<Label> trophiesText;
+  Ref<Image> playerAvatar;
+  Ref<Image> booster;
+  bool selfInit = false;
+  bool isPlayer = false;
+
+  void Init();
+
+  void OnStart() override;
+};
