@@ -30,6 +30,7 @@ std::filesystem::path RepositoryPath(const std::string& relative) {
 TestGame::TestGame(Options options) : Pilot(WithTestContent(std::move(options))) {}
 
 Ref<SceneObject> TestGame::Spawn(const std::string& yaml) {
+  launched = true;
   SceneObject& object = detail::Build(detail::ExpandObject(Yaml::Parse(yaml, "test.yaml")));
   World::Get().Enter({&object}, nullptr);
   return &object;

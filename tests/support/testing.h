@@ -17,7 +17,7 @@ class TestGame : public Pilot {
  public:
   explicit TestGame(Options options = {});
 
-  // Puts an object, written as in a template, into the scene.
+  // Puts an object, written as in a template, into the scene. Scripts then no longer launch the game.
   Ref<SceneObject> Spawn(const std::string& yaml);
 };
 

@@ -78,6 +78,9 @@ class Pilot {
   // Runs after every frame.
   Callback<> onFrame;
 
+ protected:
+  bool launched = false;
+
  private:
   Vec2 Locate(std::string_view target, bool mustBeReachable);
   Vec2 Await(std::string_view description, const std::function<std::optional<Vec2>()>& find);
@@ -85,7 +88,6 @@ class Pilot {
   TemporaryFolder temporary;
   Engine engine;
   bool inWindow;
-  bool launched = false;
   uint64_t monkeySeed;
 };
 
