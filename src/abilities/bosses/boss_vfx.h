@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/assets/template.h"
+
+class Animator;
+class EnemySpawner;
+class ParticleSystem;
+
+// A boss's arrival on one side: its spirit rises, draws in the spirits of the zombies on the path
+// and flies to the gate. The spawner holds the boss back until that is over.
+class BossVFX : public Component {
+ public:
+  Ref<EnemySpawner> enemySpawner;
+  Ref<SceneObject> bossSpiritObject;
+  Ref<Animator> bossSpirit;
+  Template<> zombieSpirit;
+  Ref<ParticleSystem> spiritsParticles;
+  Ref<SceneObject> spiritsParticlesObj;
+  Ref<SceneObject> targetPosition;
+  bool IsCompleted = true;
+
+  // Call it while the zombies are still on the spawner's list.
+  void PlayAnim();
+
+ private:
+  Routine Arrive();
+
+  Vec2 defaultPos;
+};
+
+// The bomb in the bomber's hands, which is gone while it is in the air.
+class Bomber_Bomb_Display : public Component {
+ public:
+  Ref<SceneObject> bomb;
+
+  void ShowBomb(bool show) { bomb->SetActive(show); }
+};
