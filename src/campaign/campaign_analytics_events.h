@@ -1,0 +1,90 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/events/event_manager.h"
+#include "core/rewards/reward.h"
+#include "engine/base/containers.h"
+
+class Card;
+class Unit;
+
+// What the campaign's menus and matches tell analytics.
+
+struct PVP_UNLOCK : GameEvent {};
+
+struct CMP_CHAPTER_SELECT : GameEvent {
+  CMP_CHAPTER_SELECT(std::string chapter, int chapterProgress, int chapterTotalProgress)
+      : chapter(std::move(chapter)), chapterProgress(chapterProgress), chapterTotalProgress(chapterTotalProgress) {}
+
+  std::string chapter;
+  int chapterProgress = 0;
+  int chapterTotalProgress = 0;
+};
+
+struct CMP_NODE_SELECT : GameEvent {
+  CMP_NODE_SELECT(std::string chapter, std::string node) : chapter(std::move(chapter)), node(std::move(node)) {}
+
+  std::string chapter;
+  std::string node;
+};
+
+// The part that most events of a campaign match share.
+struct CampaignMatchEvent : GameEvent {
+  CampaignMatchEvent(std::string matchID, std::string chapter, std::string node)
+      : matchID(std::move(matchID)), chapter(std::move(chapter)), node(std::move(node)) {}
+
+  std::string matchID;
+  std::string chapter;
+  std::string node;
+};
+
+struct CMP_MATCH_START : CampaignMatchEvent {
+  CMP_MATCH_START(std::string matchID, std::string chapter, std::string node, int energyRequired,
+                  std::vector<std::shared_ptr<Card>> cards, int attackPodsAvailable)
+      : CampaignMatchEvent(std::move(matchID), std::move(chapter), std::move(node)),
+        energyRequired(energyRequired),
+        cards(std::move(cards)),
+        attackPodsAvailable(attackPodsAvailable) {}
+
+  int energyRequired = 0;
+  std::vector<std::shared_ptr<Card>> cards;
+  int attackPodsAvailable = 0;
+};
+
+struct CMP_MATCH_COMPLETE : CampaignMatchEvent {
+  CMP_MATCH_COMPLETE(std::string matchID, std::string chapter, std::string node, bool win,
+                     OrderedMap<Unit*, int> playerUnits, OrderedMap<Unit*, int> playerCardsLevel, float time,
+                     int remainingZombies, std::vector<std::shared_ptr<Card>> playerCards)
+      : CampaignMatchEvent(std::move(matchID), std::move(chapter), std::move(node)),
+        win(win),
+        playerUnits(std::move(playerUnits)),
+        playerCardsLevel(std::move(playerCardsLevel)),
+        playerCards(std::move(playerCards)),
+        time(time),
+        remainingZombies(remainingZombies) {}
+
+  bool win = false;
+  // Mana upgrade levels.
+  OrderedMap<Unit*, int> playerUnits;
+  OrderedMap<Unit*, int> playerCardsLevel;
+  std::vector<std::shared_ptr<Card>> playerCards;
+  float time = 0;
+  int remainingZombies = 0;
+};
+
+struct CMP_BOOSTER_WALLET : CampaignMatchEvent {
+  using CampaignMatchEvent::CampaignMatchEvent;
+};
+
+struct CMP_MATCH_REWARD : GameEvent {
+  CMP_MATCH_REWARD(std::string matchID, bool hasWon, std::vector<Reward> rewards, float rewardsMultiplier)
+      : matchID(std::move(matchID)), hasWon(hasWon), rewards(std::move(rewards)), rewardsMultiplier(rewardsMultiplier) {}
+
+  std::string matchID;
+  bool hasWon = false;
+  std::vector<Reward> rewards;
+  float rewardsMultiplier = 1;
+};
