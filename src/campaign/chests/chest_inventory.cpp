@@ -1,0 +1,13 @@
+#include "campaign/chests/chest_inventory.h"
+
+#include "engine/engine.h"
+
+REGISTER_ENUM(ChestRewardType, Coins, CommonUnit, UncommonUnit, RareUnit, EpicUnit, LegendaryUnit, MultipleUnits, Gems);
+REGISTER(ChestReward) { FIELDS(rewardType, amount, WeightedUnitChance); }
+REGISTER(ChestData) { FIELDS(name, chestClosedSprite, chestOpenedSprite, rewards, price); }
+REGISTER(ChestInventory) { FIELDS(items); }
+
+const ChestData* ChestInventory::GetChestByName(const std::string& chestName) const {
+  const auto found = std::ranges::find(items, chestName, &ChestData::name);
+  return found == items.end() ? nullptr : &*found;
+}

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "core/events/event_manager.h"
+#include "engine/assets/template.h"
+
+class ProfileData;
+class TweenAnimation;
+struct ShowEndScreen_Event;
+
+// Asks for coins and trophies to be flown to their counters and credited.
+struct ShowTrail : GameEvent {
+  ShowTrail(int trophyCount, int coinCount)
+      : trophyCount(trophyCount), coinCount(coinCount), useTrophy(trophyCount > 0) {}
+
+  int trophyCount;
+  int coinCount;
+  bool useTrophy;
+};
+
+// Flies coins and trophies to the menu's counters and credits them on the way. A match's gains wait
+// here until the menu is back. Each fly owns its amounts and pays them once; what is still unpaid
+// when the menu is left or the game quits is credited without the show.
+class CoinTrophyManager : public Component {
+ public:
+  static inline Ref<CoinTrophyManager> Instance;
+
+  std::vector<Ref<TweenAnimation>> coins;
+  Template<> trophyPrefab;
+  Ref<SceneObject> spawnPointTrophy;
+  ProfileData* profile = nullptr;
+  Ref<SceneObject> bg;
+
+  // The next load of the main menu starts the match's fly.
+  bool canStart = false;
+  bool IsDone = false;
+  // What the next StartAnimation takes with it.
+  int coinsReward = 0;
+  int trophyNr = 0;
+  bool useTrophy = true;
+
+  Callback<> OnCompleted;
+  Callback<> OnStarted;
+
+  void StartAnimation();
+
+  // Before the root, which saves on quitting.
+  int ExecutionOrder() const override { return -10000; }
+  void OnCreate() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnQuit() override;
+
+ private:
+  // What a fly has yet to pay.
+  struct Gains {
+    int coins = 0;
+    int trophies = 0;
+  };
+  using Fly = std::shared_ptr<Gains>;
+
+  void SetData(const ShowEndScreen_Event& event);
+  void Show(const ShowTrail& event);
+  void OnSceneLoaded(const std::string& scene);
+  void OnSceneUnloaded(const std::string& scene);
+
+  Fly Owe(int coinCount, int trophyCount);
+  Fly TakeNextGains();
+  void PayCoins(Gains& gains);
+  void PayTrophies(Gains& gains);
+  void PayEverything();
+
+  Routine WaitForMenu(Fly fly);
+  Routine Play(Fly fly);
+  Routine FlyCoins(Fly fly, bool endsTheFly);
+  Routine FlyTrophies(Fly fly);
+  Ref<SceneObject> TakeTrophy();
+  void ClearScreen();
+
+  std::vector<Fly> unpaid;
+  Fly matchGains;
+  // Flies take turns with the coins on screen.
+  bool flying = false;
+  std::vector<Vec2> coinPlaces;
+  std::vector<Ref<SceneObject>> objs;
+};
+
+// Lets a button start the fly.
+class PlayCoinAnim : public Component {
+ public:
+  void PlayAnim();
+};
