@@ -1,0 +1,37 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/component.h"
+
+class Label;
+class PlayerManager;
+class SpriteRenderer;
+class Unit;
+
+// The tile of one deck slot: its dragon, its mana-upgrade level and the price of the next.
+class TowerUpgradeButton : public Component {
+ public:
+  Ref<SpriteRenderer> graphic;
+  Ref<SpriteRenderer> background;
+  Ref<Label> level;
+  Ref<Label> cost;
+  // The bot's tiles only show.
+  bool isOpponent = false;
+
+  void OnPressed() override;
+};
+
+// Sells mana upgrades: each makes every tower of one deck dragon stronger for the rest of the match.
+class TowerUpgrade : public Component {
+ public:
+  Ref<PlayerManager> playerManager;
+  // Both in deck order.
+  std::vector<Ref<TowerUpgradeButton>> upgradeButtons;
+  std::vector<Unit*> unitsObject;
+
+  void UpdateColors();
+  void GetUnits();
+  bool IsAtTopLevel(int slot) const;
+  void UpgradeTower(Ref<TowerUpgradeButton> button);
+};

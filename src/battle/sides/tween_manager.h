@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/component.h"
+
+class Label;
+class TweenAnimation;
+
+// A floating damage number. Its animations play whenever it is taken from its pool.
+class TweenManager : public Component {
+ public:
+  Ref<Label> damageText;
+  std::vector<Ref<TweenAnimation>> animations;
+  // The number is done when this one is.
+  Ref<TweenAnimation> maxDurationAnim;
+
+  void OnCreate() override;
+
+  void SetText(std::string text, bool isCritical);
+  void StopAll();
+  void AddOnCompleteAction(Action action);
+};
