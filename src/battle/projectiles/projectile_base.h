@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <stdexcept>
 #include <string>
 
@@ -39,7 +38,7 @@ class ProjectileBody : public Component {
   Vec2 StartPosition;
   Vec2 TargetPosition;
   std::string statusEffectID;
-  StatusEffect* statusEffect = nullptr;
+  const StatusEffect* statusEffect = nullptr;
   bool applyStatusEffectOnHit = false;
   Callback<> OnHit;
 
@@ -47,7 +46,7 @@ class ProjectileBody : public Component {
   void OnDisable() override;
 
   // Nothing happens without an effect.
-  void SetStatusEffect(StatusEffect* se, std::string id);
+  void SetStatusEffect(const StatusEffect* se, std::string id);
   // One frame of flight.
   void FlyStraight(Vec2 to);
   void FlyParabola(Vec2 from, Vec2 to);
