@@ -1,0 +1,216 @@
+#pragma once
+
+#include <string>
+
+#include "core/events/event_manager.h"
+#include "core/profile/wallet.h"
+#include "core/rewards/reward.h"
+
+// What analytics is told about matches, as far as that takes no type of the battle.
+
+struct PVP_MATCH_MAKING_START : GameEvent {
+  explicit PVP_MATCH_MAKING_START(std::string matchID) : matchID(std::move(matchID)) {}
+
+  std::string matchID;
+};
+
+struct PVP_MATCH_MAKING_CANCEL : GameEvent {
+  PVP_MATCH_MAKING_CANCEL(std::string matchID, int trophyCount, float startedTime)
+      : matchID(std::move(matchID)), TrophyCount(trophyCount), StartedTime(startedTime) {}
+
+  std::string matchID;
+  int TrophyCount;
+  float StartedTime;
+};
+
+struct PVP_MATCHMAKING_COMPLETE : GameEvent {
+  PVP_MATCHMAKING_COMPLETE(std::shared_ptr<Wallet> player, std::shared_ptr<Wallet> opponent, float duration,
+                           std::string matchID)
+      : matchID(std::move(matchID)), duration(duration), player(std::move(player)), opponent(std::move(opponent)) {}
+
+  std::string matchID;
+  float duration;
+  std::shared_ptr<Wallet> player;
+  std::shared_ptr<Wallet> opponent;
+};
+
+struct PVP_UNIT_MERGE : GameEvent {
+  PVP_UNIT_MERGE(std::string matchID, std::string unit1Index, std::string unit2Index, bool wasSuccessful,
+                 std::string newUnitIndex)
+      : matchID(std::move(matchID)),
+        unit1Index(std::move(unit1Index)),
+        unit2Index(std::move(unit2Index)),
+        wasSuccessful(wasSuccessful),
+        newUnitIndex(std::move(newUnitIndex)) {}
+
+  std::string matchID;
+  std::string unit1Index;
+  std::string unit2Index;
+  bool wasSuccessful;
+  std::string newUnitIndex;
+};
+
+// Only a dragon taken from the opponent pays mana.
+struct PVP_UNIT_DESTROY : GameEvent {
+  PVP_UNIT_DESTROY(std::string matchID, std::string unitID, bool opponentUnit, int manaReceived)
+      : matchID(std::move(matchID)),
+        unitID(std::move(unitID)),
+        opponentUnit(opponentUnit),
+        manaReceived(opponentUnit ? manaReceived : 0) {}
+
+  std::string matchID;
+  std::string unitID;
+  bool opponentUnit;
+  int manaReceived;
+};
+
+struct PVP_UNIT_UPGRADE : GameEvent {
+  PVP_UNIT_UPGRADE(std::string matchID, std::string unitID, int level, int upgradeCost, int manaAvailable,
+                   bool wasSuccessful)
+      : matchID(std::move(matchID)),
+        unitID(std::move(unitID)),
+        level(level),
+        upgradeCost(upgradeCost),
+        manaAvailable(manaAvailable),
+        wasSuccessful(wasSuccessful) {}
+
+  std::string matchID;
+  std::string unitID;
+  int level;
+  int upgradeCost;
+  int manaAvailable;
+  bool wasSuccessful;
+};
+
+struct PVP_AA_ACTIVE : GameEvent {
+  PVP_AA_ACTIVE(std::string matchID, std::string unitID) : matchID(std::move(matchID)), unitID(std::move(unitID)) {}
+
+  std::string matchID;
+  std::string unitID;
+};
+
+struct PVP_AA_USE : GameEvent {
+  PVP_AA_USE(std::string matchID, std::string unitID, std::string targetName)
+      : matchID(std::move(matchID)), unitID(std::move(unitID)), targetName(std::move(targetName)) {}
+
+  std::string matchID;
+  std::string unitID;
+  std::string targetName;
+};
+
+struct CMP_UNIT_MERGE : GameEvent {
+  CMP_UNIT_MERGE(std::string matchID, std::string chapter, std::string node, std::string unit1Index,
+                 std::string unit2Index, bool wasSuccessful, std::string newUnitIndex)
+      : matchID(std::move(matchID)),
+        chapter(std::move(chapter)),
+        node(std::move(node)),
+        unit1Index(std::move(unit1Index)),
+        unit2Index(std::move(unit2Index)),
+        wasSuccessful(wasSuccessful),
+        newUnitIndex(std::move(newUnitIndex)) {}
+
+  std::string matchID;
+  std::string chapter;
+  std::string node;
+  std::string unit1Index;
+  std::string unit2Index;
+  bool wasSuccessful;
+  std::string newUnitIndex;
+};
+
+struct CMP_UNIT_DESTROY : GameEvent {
+  CMP_UNIT_DESTROY(std::string matchID, std::string chapter, std::string node, std::string unitID)
+      : matchID(std::move(matchID)), chapter(std::move(chapter)), node(std::move(node)), unitID(std::move(unitID)) {}
+
+  std::string matchID;
+  std::string chapter;
+  std::string node;
+  std::string unitID;
+};
+
+struct CMP_UNIT_UPGRADE : GameEvent {
+  CMP_UNIT_UPGRADE(std::string matchID, std::string chapter, std::string node, std::string unitID, int level,
+                   int upgradeCost, int manaAvailable, bool wasSuccessful)
+      : matchID(std::move(matchID)),
+        chapter(std::move(chapter)),
+        node(std::move(node)),
+        unitID(std::move(unitID)),
+        level(level),
+        upgradeCost(upgradeCost),
+        manaAvailable(manaAvailable),
+        wasSuccessful(wasSuccessful) {}
+
+  std::string matchID;
+  std::string chapter;
+  std::string node;
+  std::string unitID;
+  int level;
+  int upgradeCost;
+  int manaAvailable;
+  bool wasSuccessful;
+};
+
+struct CMP_AA_ACTIVE : GameEvent {
+  CMP_AA_ACTIVE(std::string matchID, std::string unitID) : matchID(std::move(matchID)), unitID(std::move(unitID)) {}
+
+  std::string matchID;
+  std::string unitID;
+};
+
+struct CMP_AA_USE : GameEvent {
+  CMP_AA_USE(std::string matchID, std::string unitID, std::string targetName)
+      : matchID(std::move(matchID)), unitID(std::move(unitID)), targetName(std::move(targetName)) {}
+
+  std::string matchID;
+  std::string unitID;
+  std::string targetName;
+};
+
+struct CMP_MATCH_REWARD : GameEvent {
+  CMP_MATCH_REWARD(std::string matchID, bool hasWon, std::vector<Reward> rewards, float rewardsMultiplier)
+      : matchID(std::move(matchID)),
+        hasWon(hasWon),
+        rewards(std::move(rewards)),
+        rewardsMultiplier(rewardsMultiplier) {}
+
+  std::string matchID;
+  bool hasWon;
+  std::vector<Reward> rewards;
+  float rewardsMultiplier;
+};
+
+struct CMP_BOOSTER_WALLET : GameEvent {
+  CMP_BOOSTER_WALLET(std::string matchID, std::string chapter, std::string node)
+      : matchID(std::move(matchID)), chapter(std::move(chapter)), node(std::move(node)) {}
+
+  std::string matchID;
+  std::string chapter;
+  std::string node;
+};
+
+struct CMP_BOOSTER_ACTIVE : GameEvent {
+  CMP_BOOSTER_ACTIVE(std::string matchID, std::string chapter, std::string node)
+      : matchID(std::move(matchID)), chapter(std::move(chapter)), node(std::move(node)) {}
+
+  std::string matchID;
+  std::string chapter;
+  std::string node;
+};
+
+struct CMP_BOOSTER_USE : GameEvent {
+  CMP_BOOSTER_USE(std::string matchID, std::string chapter, std::string node)
+      : matchID(std::move(matchID)), chapter(std::move(chapter)), node(std::move(node)) {}
+
+  std::string matchID;
+  std::string chapter;
+  std::string node;
+};
+
+struct CMP_BOOSTER_UNIT_SWAP : GameEvent {
+  CMP_BOOSTER_UNIT_SWAP(std::string matchID, std::string chapter, std::string node)
+      : matchID(std::move(matchID)), chapter(std::move(chapter)), node(std::move(node)) {}
+
+  std::string matchID;
+  std::string chapter;
+  std::string node;
+};
