@@ -34,6 +34,8 @@ struct CardRankData {
   std::optional<int> XpToLeave(int level) const;
   // False at the top.
   bool HasXpToLeave(int level, int xp) const;
+  // How full the experience bar is; empty at the top.
+  float ProgressOf(int level, int xp) const;
 };
 
 struct MaterialData {

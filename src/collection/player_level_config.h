@@ -27,6 +27,8 @@ class PlayerLevelConfig : public Asset {
   // Levels up as often as the experience reaches. At the last level it only gathers.
   void AddExp(int experience);
   bool CheckForLevelUp(int current, int added) const;
+  // None for a level that the table lacks.
+  std::vector<Reward> RewardsOf(int level) const;
   std::vector<UnitItemData*> GetUnitsByRarity(int rarity) const;
   void GiveLevelUpReward(const Reward& reward);
 

@@ -35,6 +35,8 @@ class UnitItemData : public InventoryItem<UnitSaveData> {
   const OrderedMap<AttributeType, UpgradeAttribute>& GetAttributes() const;
   // What `stat` has grown to at a level. Throws when the type has no such row.
   float Grown(AttributeType attribute, float stat, int level) const;
+  // One of a card's own five stats, grown to a level.
+  float StatAt(AttributeType attribute, const UnitSaveData& progress, int level) const;
   // The one number that sums up a card of this type.
   int Power(const UnitSaveData& progress) const;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,8 @@ struct UnitStats {
 
   // Copies everything but the name.
   void SetData(const UnitStats& other);
+  // Nothing for an attribute that is not one of the five stats.
+  std::optional<float> Of(AttributeType attribute) const;
 };
 
 // How one attribute of a dragon grows with its level.

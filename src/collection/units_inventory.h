@@ -70,7 +70,6 @@ class UnitsInventory : public Inventory<UnitItemData, UnitSaveData> {
   void SetUnitSlot(int slotIndex, bool campaign);
   // Replaces the entries of `selectedUnits` that cannot fight.
   void FillNull();
-  void CheckForNull();
 
   // Rolls a deck if the bot has none.
   std::vector<UnitItemData*>& OpponentSelectedUnits();
@@ -104,6 +103,7 @@ class UnitsInventory : public Inventory<UnitItemData, UnitSaveData> {
 
  private:
   void RepairCards();
+  void RepairDecks();
   void RepairDeck(std::vector<std::string>& deck);
   std::shared_ptr<Card> SpareCardFor(const CardList& deck);
   void Sort();

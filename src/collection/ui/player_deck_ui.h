@@ -5,11 +5,12 @@
 #include "collection/ui/unit_card_objects.h"
 #include "engine/scene/component.h"
 
-class Button;
 class Card;
 class CardsUpgradeConfig;
 class PlayerDeckUI;
+class UI_TabButton;
 class UI_TabButtons;
+class UIPanel;
 class UITabMenu;
 class UnitsInventory;
 
@@ -36,14 +37,16 @@ class PlayerDeckUI : public Component {
   std::vector<Ref<PlayerCardUI>> playerCards;
   Ref<UI_TabButtons> buttons;
   Ref<UITabMenu> uiTabManu;
-  Ref<Button> inventoryButton;
+  Ref<UI_TabButton> inventoryButton;
+  const Sprite* blueArrow = nullptr;
+  const Sprite* greenArrow = nullptr;
   bool selfInit = false;
   bool isPlayer = false;
 
   void Init();
   void UpdateUI();
   // The shortcut to the collection's tab.
-  void GoToInventory(Ref<SceneObject> panel);
+  void GoToInventory(Ref<UIPanel> panel);
 
   void OnStart() override;
   void OnEnable() override;

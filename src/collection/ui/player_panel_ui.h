@@ -4,7 +4,7 @@
 
 class BoosterInventory;
 class Image;
-class ImageList;
+class ImagesContainer;
 class Label;
 class ProfileData;
 class RuntimeMatchData;
@@ -14,7 +14,7 @@ class PlayerPanelUI : public Component {
  public:
   ProfileData* profile = nullptr;
   RuntimeMatchData* runtimeMatchData = nullptr;
-  ImageList* avatarImages = nullptr;
+  ImagesContainer* avatarImages = nullptr;
   BoosterInventory* boosterInventory = nullptr;
   Ref<Label> playerName;
   Ref<Label> trophiesText;

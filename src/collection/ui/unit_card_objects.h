@@ -9,8 +9,10 @@ class Image;
 class Label;
 class SceneObject;
 class UnitItemData;
+class Value;
 struct CardRankData;
 struct CardUpgradeData;
+struct ReadContext;
 struct Sprite;
 struct UnitSaveData;
 
@@ -43,6 +45,9 @@ struct UnitCardObjects {
   void ShowExperience(const UnitSaveData& progress, const CardRankData& row, const char* separator) const;
   void ShowExperienceBar(const UnitSaveData& progress, const CardRankData& row, Color ready, Color notReady) const;
 };
+
+// Content lists the pieces, or just names an object made from collection/card or collection/card_face.
+void ReadValue(UnitCardObjects& field, const Value& value, ReadContext& context);
 
 // Shows stars 0 to `maxRank` and fills those up to `rank`.
 void ShowRankStars(const std::vector<Ref<Image>>& stars, const Sprite* filled, int rank, int maxRank);
