@@ -83,7 +83,8 @@ class Enemy : public Character {
   void HideAllVFX();
   void SwitchCreepBody();
 
-  void OnCreate() override;
+  void OnStatusEffectTick() override;
+  void OnStatusEffectComplete(const Effect& effect) override;
   void OnFixedUpdate() override;
   void OnUpdate() override;
   void OnDisable() override;
@@ -94,7 +95,6 @@ class Enemy : public Character {
   void ShowHitEffect(ProjectileEffectOnHit effectOnHit);
   void ShowHitBody(bool hit);
   void AddDamageText(int amount, bool isCritical);
-  void OnStatusEffectTick();
   void Die();
   void LeavePoisonCloud();
   void PayForKill();

@@ -17,7 +17,7 @@ class Movement {
   explicit Movement(const Matrix<Ref<GridCell>>& cells) : cells(cells) {}
   virtual ~Movement() = default;
 
-  virtual void SelectedCell(Vector2i pos, Action afterAnimationCallback) = 0;
+  virtual void SelectedCell(GridPos pos, Action afterAnimationCallback) = 0;
 
  protected:
   const Matrix<Ref<GridCell>>& cells;
@@ -28,7 +28,7 @@ class Static : public Movement {
  public:
   using Movement::Movement;
 
-  void SelectedCell(Vector2i pos, Action afterAnimationCallback) override;
+  void SelectedCell(GridPos pos, Action afterAnimationCallback) override;
 };
 
 // The square board of cells that both sides take their items from. Its object carries a

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/utils/vector_i.h"
+#include "board/grid/matrix.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/scene_object.h"
 
@@ -27,7 +27,7 @@ class GridCell : public Component {
   Color highlightColor;
 
   // Row and column.
-  Vector2i pos;
+  GridPos pos;
   // Both are told before the change is made.
   Callback<Ref<GridCell>> OnOwnerChanged;
   // The old item, the new one, and whether the cell is the player's.

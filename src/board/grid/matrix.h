@@ -5,7 +5,13 @@
 #include <utility>
 #include <vector>
 
-#include "core/utils/vector_i.h"
+// A place in a matrix: the row, then the column.
+struct GridPos {
+  int x = 0;
+  int y = 0;
+
+  bool operator==(const GridPos&) const = default;
+};
 
 // A square table, stored flat and row by row.
 template <class T>
@@ -19,8 +25,8 @@ class Matrix {
   const T& operator()(int row, int column) const { return array.at(row * size + column); }
   T& operator[](int index) { return array.at(index); }
   const T& operator[](int index) const { return array.at(index); }
-  T& operator[](Vector2i pos) { return (*this)(pos.x, pos.y); }
-  const T& operator[](Vector2i pos) const { return (*this)(pos.x, pos.y); }
+  T& operator[](GridPos pos) { return (*this)(pos.x, pos.y); }
+  const T& operator[](GridPos pos) const { return (*this)(pos.x, pos.y); }
   T& operator[](const std::array<int, 2>& pos) { return (*this)(pos[0], pos[1]); }
 
   int Size() const { return size; }
