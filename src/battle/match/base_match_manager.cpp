@@ -42,7 +42,6 @@ REGISTER(BaseMatchManager) {
 
 namespace {
 constexpr int kGridSize = 4;
-constexpr int kDeckSize = 5;
 constexpr int kEnemyTextCopies = 500;
 constexpr int kTowerTextCopies = 30;
 constexpr int kZombieCopies = 30;

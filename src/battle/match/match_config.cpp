@@ -16,9 +16,9 @@ REGISTER(MatchConfig) {
              baseBossHealth, wipeOnBossSpawn, bossKillResourceMult, baseUnitCost, unitCostIncrement,
              manaReceivedByDumpingUnits, towerMaxMergeLevel, towerMaxUpgradeLevel, minibossTimer, boosterCooldown,
              boosterFillType, difficultyStepTime, difficultyMultCoeff, difficultyExponent, spawnIntervalBaseTime,
-             spawnIntervalMultCoeff, spawnIntervalExponent, swappingCooldown, useAttackSystem,
-             autoTriggerActiveAbility);
-  FIELDS(borderLevelSprites, innerLevelSprites, creeps, basicCreepList, waves, minibossList, bossList, waveDuration);
+             spawnIntervalMultCoeff, spawnIntervalExponent, swappingCooldown, useAttackSystem, autoTriggerActiveAbility,
+             waveDuration);
+  FIELDS(borderLevelSprites, innerLevelSprites, creeps, basicCreepList, waves, minibossList, bossList);
 }
 REGISTER(MatchConfigContainer::MatchConfigData) { FIELDS(arenaIndex, matchConfig); }
 REGISTER(MatchConfigContainer) { FIELDS(matchConfigs, matchConfigData); }
