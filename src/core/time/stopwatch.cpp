@@ -1,0 +1,20 @@
+#include "core/time/stopwatch.h"
+
+#include "engine/engine.h"
+
+REGISTER(StopwatchData) { FIELDS(hasStarted, lastSavedDateTime); }
+
+Stopwatch::Stopwatch(std::shared_ptr<StopwatchData> data) : data(std::move(data)) {
+  EventManager::AddListener(this, &Stopwatch::OnAppFocus);
+}
+
+void Stopwatch::Start() {
+  if (data) *data = {.hasStarted = true, .lastSavedDateTime = Clock::ServerNow()};
+}
+
+int Stopwatch::GetTime() const {
+  if (!data || !data->hasStarted) return 0;
+  return std::max(0, ToInt((Clock::ServerNow() - data->lastSavedDateTime).TotalSeconds()));
+}
+
+DateTime Stopwatch::LocalTime() { return Clock::LocalNow() + (Clock::ServerNow() - Clock::UtcNow()); }
