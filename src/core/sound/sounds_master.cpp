@@ -130,7 +130,8 @@ std::vector<SoundsMaster::Playing> SoundsMaster::GetSoundsByEventId(const std::s
 
 std::vector<SoundsMaster::Playing> SoundsMaster::GetSoundsByCategory(const std::string& category,
                                                                      bool onlyExact) const {
-  return SoundsWhere([&](const std::string& name) { return onlyExact ? name == category : Text::Contains(name, category); });
+  return SoundsWhere(
+      [&](const std::string& name) { return onlyExact ? name == category : Text::Contains(name, category); });
 }
 
 std::vector<SoundsMaster::Playing> SoundsMaster::GetAllSounds(const std::vector<std::string>& excludingCategories,
