@@ -20,7 +20,6 @@ class FxManager : public Component {
   VFXContainer* vfxContainer = nullptr;
 
   void OnCreate() override;
-  void OnDestroy() override;
 
   // Places the effect once; by default it hides itself after its show time. An empty or unknown name
   // shows nothing and gives an empty Ref.

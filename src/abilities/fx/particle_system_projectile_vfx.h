@@ -12,8 +12,7 @@ class ParticleSystemProjectileVFX : public Component {
   std::vector<Ref<ParticleSystem>> particleSystems;
   float sizeOffset = 0.01f;
 
-  // With `useRotation` each system turns its right side away from the target, so its sprite needs
-  // its pivot on the right.
+  // Without `useRotation` the beam runs along this object's own x axis, which must face the target.
   template <class Projectile>
   void SetParticles(const Projectile& projectile, bool useRotation) {
     if (projectile.target) StretchTo(projectile.target->Position(), useRotation);
