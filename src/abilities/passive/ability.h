@@ -113,4 +113,5 @@ class Ability : public Asset {
  protected:
   // EffectParamCalc at the dragon's own levels.
   float Scaled(float stat, const Tower& tower) const;
+  static void Heal(Tower& dragon, int health);
 };

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/base/ref.h"
+
+class Character;
+class Enemy;
+class PlayerManager;
+class Tower;
+
+// Whom the dragons' abilities can reach.
+namespace AbilityTargets {
+bool InCampaign();
+// A dragon that was killed a moment ago stays in the scene until the frame ends.
+bool IsLiving(Ref<Character> character);
+// The zombie that the dragon is shooting; empty once that has died or crossed to the other path.
+Ref<Enemy> CurrentZombie(const Tower& tower);
+// In pod order; none for no side.
+std::vector<Ref<Character>> DragonsOf(Ref<PlayerManager> side);
+std::vector<Ref<Character>> CampaignBosses();
+// What a side's attacks are aimed at: the campaign's bosses, or else the other side's dragons.
+std::vector<Ref<Character>> FoesOf(const PlayerManager& side);
+}  // namespace AbilityTargets
