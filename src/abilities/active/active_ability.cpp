@@ -47,7 +47,7 @@ void ReportUse(const Tower& source, Ref<Character> target) {
     const Ref<Tower> dragon = target.As<Tower>();
     EventManager::Raise(PVP_AA_USE(matchID, source.unitData->name, dragon ? dragon->unitData->name : ""));
   } else if (const Ref<CampaignBoss> boss = target.As<CampaignBoss>()) {
-    EventManager::Raise(CMP_AA_USE(matchID, source.unitData->name, BOSSNAME));
+    EventManager::Raise(CMP_AA_USE(matchID, source.unitData->name, boss->config->bossData->creepName));
   }
 }
 }  // namespace

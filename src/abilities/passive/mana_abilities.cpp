@@ -73,8 +73,13 @@ void ReduceMergeLevel::Trigger(Ref<Tower>, Ref<Tower> target) {
 
 void IncreaseManaOnKillMonster::Trigger(Ref<Tower> tower) {
   if (effects != Effects::SummonZombie) return;
-  const Ref<Enemy> zombie = BaseMatchManager::Instance->SpawnEnemy(MonsterToSpwan, !tower->isPlayer);
-  if (zombie) zombie->StatusEffectsManager().AddStatusEffect(tower, statusEffect, Scaled(statusEffect.amount, *tower));
+  BaseMatchManager& match = *BaseMatchManager::Instance;
+  match.GeneratePool(MonsterToSpwan);
+  const Ref<Enemy> zombie = match.SpawnEnemy(MonsterToSpwan, !tower->isPlayer);
+  if (!zombie) return;
+  // Being sent over counts as its one crossing. Another would wipe the bounty unpaid.
+  zombie->secondPath = true;
+  zombie->StatusEffectsManager().AddStatusEffect(tower, statusEffect, Scaled(statusEffect.amount, *tower));
 }
 
 float IncreaseManaOnKillMonster::GetAbilityValue(int mergeLevel, int manaLevel) const {
