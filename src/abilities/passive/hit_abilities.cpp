@@ -18,7 +18,9 @@ namespace {
 bool Succeeds(float percentChance) { return Random::Range(0.f, 100.f) <= percentChance; }
 
 // An attribute that has no base value, only growth.
-float GrowthOf(const Tower& tower, AttributeType attribute) { return tower.GetAttribute(0, attribute, tower.cardLevel); }
+float GrowthOf(const Tower& tower, AttributeType attribute) {
+  return tower.GetAttribute(0, attribute, tower.cardLevel);
+}
 
 void Reap(Character& victim) {
   FxManager::Show("InstaKill", victim.object);
