@@ -51,7 +51,7 @@ class CampaignBoss : public Character {
   void OnUpdate() override;
 
  private:
-  void OnStatusEffectTick();
+  void OnStatusEffectTick() override;
   void ShowDamage(int damage);
 
   Ref<CampaignMatchManager> matchManager;
