@@ -5,33 +5,12 @@
 #include <vector>
 
 #include "core/events/event_manager.h"
-#include "core/rewards/reward.h"
 #include "engine/base/containers.h"
 
 class Card;
 class Unit;
 
-// What the campaign's menus and matches tell analytics.
-
-struct PVP_UNLOCK : GameEvent {};
-
-struct CMP_CHAPTER_SELECT : GameEvent {
-  CMP_CHAPTER_SELECT(std::string chapter, int chapterProgress, int chapterTotalProgress)
-      : chapter(std::move(chapter)), chapterProgress(chapterProgress), chapterTotalProgress(chapterTotalProgress) {}
-
-  std::string chapter;
-  int chapterProgress = 0;
-  int chapterTotalProgress = 0;
-};
-
-struct CMP_NODE_SELECT : GameEvent {
-  CMP_NODE_SELECT(std::string chapter, std::string node) : chapter(std::move(chapter)), node(std::move(node)) {}
-
-  std::string chapter;
-  std::string node;
-};
-
-// The part that most events of a campaign match share.
+// Which campaign match an analytics event is about.
 struct CampaignMatchEvent : GameEvent {
   CampaignMatchEvent(std::string matchID, std::string chapter, std::string node)
       : matchID(std::move(matchID)), chapter(std::move(chapter)), node(std::move(node)) {}
@@ -73,18 +52,4 @@ struct CMP_MATCH_COMPLETE : CampaignMatchEvent {
   std::vector<std::shared_ptr<Card>> playerCards;
   float time = 0;
   int remainingZombies = 0;
-};
-
-struct CMP_BOOSTER_WALLET : CampaignMatchEvent {
-  using CampaignMatchEvent::CampaignMatchEvent;
-};
-
-struct CMP_MATCH_REWARD : GameEvent {
-  CMP_MATCH_REWARD(std::string matchID, bool hasWon, std::vector<Reward> rewards, float rewardsMultiplier)
-      : matchID(std::move(matchID)), hasWon(hasWon), rewards(std::move(rewards)), rewardsMultiplier(rewardsMultiplier) {}
-
-  std::string matchID;
-  bool hasWon = false;
-  std::vector<Reward> rewards;
-  float rewardsMultiplier = 1;
 };

@@ -26,7 +26,6 @@ class EnergyManager : public Component {
   void OnStart() override;
   void OnFixedUpdate() override;
   void OnDisable() override;
-  void OnFocus(bool focused) override;
   void OnQuit() override { SaveData(); }
 
  private:
@@ -35,8 +34,7 @@ class EnergyManager : public Component {
   void Grant(int amount);
   void SetFull(bool full);
   void Regenerate();
-  void ShowEnergy();
-  void OnCurrencyChanged(int key, double amount);
+  void OnCurrencyChanged(int key, double);
 
   DateTime currentTime;
   // When the running period began.

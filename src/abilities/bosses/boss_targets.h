@@ -20,7 +20,6 @@ using Dragons = std::vector<Ref<Tower>>;
 // The pods that hold a dragon on the side that the carrier attacks, in pod order.
 Pods OccupiedPods(Ref<Enemy> carrier);
 Pods OccupiedPods(Ref<CampaignBoss> carrier);
-Dragons DragonsOn(const Pods& pods);
 
 // All three need a list that is not empty.
 template <class T>
@@ -45,8 +44,8 @@ T DrawAvoiding(const std::vector<T>& list, Predicate avoid) {
   return drawn;
 }
 
-// Draws a dragon that is not among the affected if it can, and adds it to them.
-Ref<Tower> DrawUnaffected(const Pods& pods, Dragons& affected);
+// Draws a pod whose dragon is not among the affected if it can, and adds that dragon to them.
+Ref<TowerPod> DrawUnaffected(const Pods& pods, Dragons& affected);
 // The warning on a drawn dragon or pod. A throw that is given it hides it on impact.
 Ref<VFX> Mark(Ref<SceneObject> target);
 }  // namespace BossTargets

@@ -22,6 +22,8 @@ class BossVFX : public Component {
   // Call it while the zombies are still on the spawner's list.
   void PlayAnim();
 
+  void OnCreate() override;
+
  private:
   Routine Arrive();
 

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <optional>
-
-#include "abilities/status/status_effect.h"
 #include "battle/towers/character.h"
 #include "engine/assets/template.h"
 
@@ -15,6 +12,7 @@ class Projectile_Zombie;
 class Tower;
 class TowerPod;
 class VFX;
+struct StatusEffect;
 
 // A boss standing in the row at the top of a campaign match. It attacks the dragons on a timer, and
 // only their active abilities can reach it there.
@@ -36,6 +34,8 @@ class CampaignBoss : public Character {
   void Init(OpponentBoss* bossConfig);
   // Its kind's health, scaled by the node.
   float MaxHealth() const;
+  // A blow of any boss, scaled by the node.
+  static int ScaledDamage(int damage);
   // It dies at 0, once.
   void SetHealth(int value);
   void ReceiveDamage(int damage, ProjectileEffectOnHit effectOnHit, bool isCritical) override;
@@ -44,14 +44,14 @@ class CampaignBoss : public Character {
   void PlayCast();
   // Throws after a delay. The node scales the damage.
   Routine SpawnProjectile(Template<Projectile_Zombie> projectile, Ref<TowerPod> target, int damage, float delay,
-                          Vec2 spawnOffset, std::optional<StatusEffect> statusEffect, std::string statusEffectID,
+                          Vec2 spawnOffset, const StatusEffect* statusEffect, std::string statusEffectID,
                           bool applyStatusEffect, Action callback = {});
 
   void OnStart() override;
   void OnUpdate() override;
+  void OnStatusEffectTick() override;
 
  private:
-  void OnStatusEffectTick() override;
   void ShowDamage(int damage);
 
   Ref<CampaignMatchManager> matchManager;

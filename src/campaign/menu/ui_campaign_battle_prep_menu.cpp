@@ -9,7 +9,7 @@
 #include "campaign/model/campaign_node.h"
 #include "campaign/model/opponent_boss.h"
 #include "core/profile/profile.h"
-#include "core/ui/panel_system.h"
+#include "core/ui/panel_events.h"
 #include "engine/engine.h"
 
 REGISTER(UICampaignBattlePrepMenu) {
