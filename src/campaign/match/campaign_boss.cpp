@@ -80,7 +80,12 @@ void CampaignBoss::ReceiveDamage(int damage, ProjectileEffectOnHit, bool) {
   ShowDamage(damage);
 }
 
-void CampaignBoss::ShowDamage(int damage) { matchManager->ShowTowerDamage(damage, Position() + kDamageTextOffset); }
+void CampaignBoss::ShowDamage(int damage) {
+  const Ref<TweenManager> number = matchManager->damageTowerTextPool.GetObject();
+  number->SetText(std::to_string(damage), false);
+  number->SetPosition(Position() + kDamageTextOffset);
+  number->AddOnCompleteAction([match = matchManager, number] { match->ReleaseTowerDamageText(number); });
+}
 
 void CampaignBoss::OnStatusEffectTick() {
   const int left = ToInt(StatusEffectsManager().ModifyStat(static_cast<float>(health), StatusEffectType::Poisoned));

@@ -5,6 +5,7 @@
 class Campaign_Node;
 class CampaignBoss;
 class CampaignManager;
+class OpponentBoss;
 
 // Directs one campaign battle. There is no rival side: waves walk the player's path while a row of
 // bosses attacks from above. They come down one by one, and the final boss comes last.
@@ -41,7 +42,7 @@ class CampaignMatchManager : public BaseMatchManager {
   void SpawnBoss(Creep* bossData, int health) override;
   void SpawnGrave() override;
   void CellClicked(const ClickedCell_Event& event) override;
-  std::vector<Ref<SpriteRenderer>> GetCellsRenderer(bool playerCells) override;
+  std::vector<Ref<SpriteRenderer>> GetCellsRenderer(bool ofPlayer) override;
   void CheckForWin() override;
   void EndMatch(bool playerWin) override;
 
@@ -57,10 +58,11 @@ class CampaignMatchManager : public BaseMatchManager {
  private:
   const Campaign_Node& Node() const;
   void SetUpBosses();
-  void AddBoss(Ref<CampaignBoss> boss);
-  void SetUpDecks();
+  void AddBoss(Ref<CampaignBoss> boss, OpponentBoss* kind);
+  void BeginBossPhase(Routine arrival);
+  // Begins the count of the running wave's zombies.
+  void CountWave();
   void SetSpawnedEnemies(int count);
-  void StepDifficulty();
   void CheckWaveEnd();
   void StepSpawns();
   void WaveCleared();

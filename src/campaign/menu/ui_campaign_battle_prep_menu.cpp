@@ -2,6 +2,7 @@
 
 #include "battle/zombies/creep.h"
 #include "board/runtime_match_data.h"
+#include "campaign/arena_name.h"
 #include "campaign/campaign_events.h"
 #include "campaign/campaign_manager.h"
 #include "campaign/menu/campaign_displays.h"
