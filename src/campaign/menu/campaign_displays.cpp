@@ -20,7 +20,7 @@ int BasePower(const UnitItemData& dragon) {
   const auto base = [&](AttributeType type, float stat) { return std::floor(dragon.Grown(type, stat, 0)); };
   const float criticalFactor = 1 + stats.critChance / 100 * (stats.critMultiplier - 1);
   return ToInt(base(AttributeType::DragonHealth, stats.health) + base(AttributeType::Defense, stats.defense) +
-               criticalFactor * base(AttributeType::Damage, stats.damage) * stats.fireRate);
+               criticalFactor * base(AttributeType::Damage, stats.attack) * stats.fireRate);
 }
 }  // namespace
 

@@ -1,10 +1,10 @@
 #include "campaign/menu/ui_campaign.h"
 
-#include "core/analytics/menu_analytics_events.h"
 #include "campaign/campaign_manager.h"
 #include "campaign/menu/campaign_buttons.h"
 #include "campaign/menu/ui_campaign_battle_prep_menu.h"
 #include "campaign/model/campaign_node.h"
+#include "core/analytics/menu_analytics_events.h"
 #include "core/ui/panel_events.h"
 #include "core/ui/tabs.h"
 #include "core/ui/ui_panel.h"

@@ -20,7 +20,7 @@ REGISTER(UICampaignBattlePrepMenu) {
 }
 
 namespace {
-Wallet& Currencies() { return CampaignManager::Instance->profile->Currencies(); }
+Wallet& Purse() { return CampaignManager::Instance->profile->Currencies(); }
 
 // "Chapter1" reads "Chapter 1".
 std::string Spaced(std::string chapterName) {
@@ -74,9 +74,7 @@ void UICampaignBattlePrepMenu::DisplayRewards(const std::vector<Reward>& rewards
   }
 }
 
-bool UICampaignBattlePrepMenu::CanAfford() const {
-  return energyCost <= Currencies().Get(CurrenciesDataFields::Energy);
-}
+bool UICampaignBattlePrepMenu::CanAfford() const { return energyCost <= Purse().Get(CurrenciesDataFields::Energy); }
 
 void UICampaignBattlePrepMenu::ShadeBattleButton() {
   for (const Ref<Image>& image : battleButtonImages) image->grey = !CanAfford();
@@ -97,7 +95,7 @@ void UICampaignBattlePrepMenu::closePanelHUD() {
 
 void UICampaignBattlePrepMenu::BeingBattle() {
   if (!CanAfford()) return notEnoughEnergy->SetActive(true);
-  Currencies().Substract(CurrenciesDataFields::Energy, energyCost);
+  Purse().Substract(CurrenciesDataFields::Energy, energyCost);
   EventManager::Raise(EnterCampaignMode());
   runtimeMatchData->matchID = NewGuid();
 }
