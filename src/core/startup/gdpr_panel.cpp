@@ -1,0 +1,34 @@
+#include "core/startup/gdpr_panel.h"
+
+#include "engine/engine.h"
+
+REGISTER(GdprPanel) {
+  FIELDS(showTween);
+  METHODS(Accept, OpenToS, OpenPolicy);
+}
+
+namespace {
+constexpr std::string_view kConsentKey = "_Consent";
+constexpr int kAccepted = 1;
+}  // namespace
+
+void GdprPanel::GetGDPRConsent(Action onConsent) {
+  if (Prefs::GetInt(kConsentKey) == kAccepted) {
+    onConsent();
+    object->SetActive(false);
+    return;
+  }
+  onAccept = std::move(onConsent);
+  object->SetActive(true);
+  showTween->PlayForward();
+}
+
+void GdprPanel::Accept() {
+  Log::Info("Accept consent");
+  Prefs::SetInt(kConsentKey, kAccepted);
+  Prefs::Save();
+  showTween->onStepComplete.Add(this, [this] { Destroy(object); });
+  showTween->PlayBackwards();
+  // The button can still be tapped while the panel slides away.
+  if (const Action proceed = std::exchange(onAccept, nullptr)) proceed();
+}
