@@ -1,0 +1,47 @@
+#pragma once
+
+#include "board/boosters/booster_save_data.h"
+#include "campaign/ladder/ladder.h"
+#include "campaign/model/campaign_save_data.h"
+#include "collection/card.h"
+#include "collection/deck_data.h"
+#include "core/profile/profile.h"
+#include "core/save/save_file.h"
+#include "core/time/stopwatch.h"
+#include "core/time/timers.h"
+#include "core/tutorial_data.h"
+
+namespace Zv::TowerDefence {
+class SaveHeader : public SaveFileHeader {
+ public:
+  // The save on the device always wins.
+  int CompareTo(const SaveFileHeader&) const override { return 1; }
+};
+
+// Everything that is kept of a player's game. At start-up each record is handed to its owner, who
+// changes it in place from then on and fills the lists that a new save leaves empty.
+class SaveFile : public Core::SaveFile<SaveHeader> {
+ public:
+  template <class T>
+  using Records = std::vector<std::shared_ptr<T>>;
+
+  std::shared_ptr<StopwatchData> timerData = std::make_shared<StopwatchData>();
+  std::shared_ptr<std::vector<Timer>> timers = std::make_shared<std::vector<Timer>>();
+  std::shared_ptr<TutorialData> tutorialData = std::make_shared<TutorialData>();
+  std::shared_ptr<Profile> profile = std::make_shared<Profile>("null name", 0);
+  // These three belong to the file's format, though nothing reads them.
+  int selectedDeck = -1;
+  std::vector<Deck> decks;
+  Records<UnitSaveData> unitsData;
+
+  std::shared_ptr<Deck_Data> deckData = std::make_shared<Deck_Data>();
+  std::shared_ptr<std::vector<std::string>> campaignDeckData = std::make_shared<std::vector<std::string>>();
+  std::shared_ptr<std::vector<int>> materialsData = std::make_shared<std::vector<int>>();
+  Records<BoosterSaveData> boosterData;
+  Records<MilestoneSaveData> rewardData;
+  Records<MilestoneSaveData> bracketsData;
+  Records<CampaignConfigSaveData> campaignConfigSaveData;
+  Records<CampaignNodeSaveData> campaignNodeSaveData;
+  std::shared_ptr<Records<Card>> cards = std::make_shared<Records<Card>>();
+};
+}  // namespace Zv::TowerDefence
