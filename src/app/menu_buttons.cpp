@@ -21,7 +21,7 @@ void ExitPopup::OnEnable() { EventManager::AddListener<ShowExitPopup>(this, &Exi
 void ExitPopup::OnDisable() { EventManager::RemoveListener<ShowExitPopup>(this, &ExitPopup::ShowPopup); }
 
 void ExitPopup::ShowPopup() {
-  if (matchmaking && matchmaking->isOpen) return;
+  if (matchmaking && matchmaking->isOpened) return;
   const auto show = [panel = exitPanel] { panel->SetActive(true); };
   const auto hide = [panel = exitPanel] { panel->SetActive(false); };
   EventManager::Raise(DisplayPanel(object->name, object, nullptr, show, hide));

@@ -1,0 +1,42 @@
+#include "app/example/example_game.h"
+
+#include "battle/matchmaking/matchmaking_base.h"
+#include "board/match_flow_events.h"
+#include "engine/engine.h"
+
+using Zv::Example::GameManager;
+using SaveFileBase = Zv::Core::SaveFile<Zv::Example::SaveHeader>;
+
+REGISTER(Zv::Example::SaveHeader, SaveFileHeader) {}
+REGISTER(SaveFileBase, SaveStores) { FIELDS(header); }
+REGISTER(Zv::Example::SaveFile, SaveFileBase) { FIELDS(timerData, timers, tutorialData, profile); }
+REGISTER(GameManager, AppRoot) { FIELDS(profileData); }
+
+Routine GameManager::LoadData() {
+  Log::Info("[GameManager] Loading files...");
+  profileData->SetProfile(saveFile().profile);
+  co_await StartTimers(saveFile().timerData, saveFile().timers);
+  Log::Info("[GameManager] Done loading files.");
+}
+
+Routine GameManager::LoadScenes() {
+  Log::Info("[GameManager] Loading scenes...");
+  co_await LoadScene(scenes->GetScene(SceneType::MainMenu));
+  loading->SetProgress(1);
+  Log::Info("[GameManager] Done loading scenes.");
+  co_await FinishLoadingScreen();
+  LoadedMainMenu();
+}
+
+void GameManager::LoadedMainMenu() {
+  Log::Info("[GameManager] Started main scene...");
+  LinkMainMenuUI();
+  EventManager::AddListener<QuickGame_Event>(this, &GameManager::StartQuickGame);
+}
+
+void GameManager::StartQuickGame() {
+  EventManager::Raise(SearchForOpponent_Event(true));
+  StartRoutine(LoadScene(scenes->GetScene(SceneType::Match), [this] { StartedQuickGame(); }));
+}
+
+void GameManager::StartedQuickGame() { Log::Info("[GameManager] Start quick match"); }
