@@ -1,6 +1,6 @@
 #pragma once
 
-#include "board/boosters/booster_save_data.h"
+#include "board/boosters/booster_item_data.h"
 #include "campaign/ladder/ladder.h"
 #include "campaign/model/campaign_save_data.h"
 #include "collection/card.h"
@@ -37,7 +37,7 @@ class SaveFile : public Core::SaveFile<SaveHeader> {
   std::shared_ptr<Deck_Data> deckData = std::make_shared<Deck_Data>();
   std::shared_ptr<std::vector<std::string>> campaignDeckData = std::make_shared<std::vector<std::string>>();
   std::shared_ptr<std::vector<int>> materialsData = std::make_shared<std::vector<int>>();
-  Records<BoosterSaveData> boosterData;
+  std::shared_ptr<Records<BoosterSaveData>> boosterData = std::make_shared<Records<BoosterSaveData>>();
   Records<MilestoneSaveData> rewardData;
   Records<MilestoneSaveData> bracketsData;
   Records<CampaignConfigSaveData> campaignConfigSaveData;

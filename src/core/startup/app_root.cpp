@@ -1,6 +1,5 @@
 #include "core/startup/app_root.h"
 
-#include "core/prefs/user_prefs.h"
 #include "core/text/high_numbers.h"
 #include "core/text/localisation.h"
 #include "engine/engine.h"

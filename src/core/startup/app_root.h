@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 
+#include "core/prefs/user_prefs.h"
 #include "core/startup/gdpr_panel.h"
 #include "core/startup/loading_canvas.h"
 #include "core/startup/login_platform.h"

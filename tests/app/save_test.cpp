@@ -1,0 +1,226 @@
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+
+#include "app/save_file.h"
+#include "core/save/cloud_saves.h"
+#include "support/testing.h"
+
+using namespace std::string_literals;
+using Zv::TowerDefence::SaveFile;
+using Zv::TowerDefence::SaveHeader;
+
+namespace {
+using Saves = LocalSaveSystem<SaveFile, SaveHeader>;
+
+std::filesystem::path File(const std::string& suffix = "") { return Files::DataFolder() / (DEFAULT_SAVE + suffix); }
+std::string Fixture() { return Files::Read(RepositoryPath("tests/saves/format/default.sav")).value(); }
+std::string HeaderLine() { return Text::Split(Fixture(), '\n').front() + '\n'; }
+
+Saves Open(std::shared_ptr<ICompressor> compressor = nullptr) {
+  return Saves(std::make_shared<JsonObjectSerializer>(), compressor, DEFAULT_SAVE);
+}
+
+Saves OpenWith(const std::string& content) {
+  Files::WriteAtomically(File(), content);
+  return Open();
+}
+}  // namespace
+
+TEST(Save, ReadsAndWritesTheFormatToTheByte) {
+  Clock::Script(*DateTime::Parse("2026-02-02T18:30:15Z"));
+  Saves saves = OpenWith(Fixture());
+  ASSERT_TRUE(saves.HasValidSave());
+  const SaveFile& save = *saves.LoadedSave();
+  EXPECT_EQ(save.profile->coreProfile->name, "Zoë \"Z\" \\ 🐉");
+  EXPECT_EQ(save.profile->currencies->Get(CurrenciesDataFields::Coins), 1500);
+  EXPECT_EQ(save.cards->at(0)->SavedData->baseStats.fireRate, 0.8f);
+  EXPECT_EQ(save.GetString("escapes", ""), "\a\b\f\n\r\t\0/"s);
+  EXPECT_EQ(save.GetInt("MusicPrefs", 7), 7);
+
+  saves.Delete();
+  ASSERT_FALSE(Files::Exists(File()));
+  saves.Save();
+  EXPECT_EQ(Files::Read(File()), Fixture());
+}
+
+TEST(Save, ANewOneHoldsOnlyDefaults) {
+  Clock::Script(*DateTime::Parse("2026-01-01T00:00:00Z"));
+  EXPECT_EQ(JsonObjectSerializer().Serialize(SaveFile(), false),
+            R"({"timerData":{"hasStarted":false,"lastSavedDateTime":"0001-01-01T00:00:00.0000000"},"timers":[],)"
+            R"("tutorialData":{"lastStep":0,"completed":false},"profile":{"coreProfile":{"name":"null name",)"
+            R"("xp":0.0,"id":null,"onlineData":{"currencies":{}}},"currencies":{"currencies":{}},)"
+            R"("playerStats":{"currencies":{}}},"selectedDeck":-1,"decks":[],"unitsData":[],)"
+            R"("deckData":{"selectedDeckIndex":0,"decks":[]},"campaignDeckData":[],"materialsData":[],)"
+            R"("boosterData":[],"rewardData":[],"bracketsData":[],"campaignConfigSaveData":[],)"
+            R"("campaignNodeSaveData":[],"cards":[],"header":{"creationTime":"2026-01-01T00:00:00.0000000Z",)"
+            R"("timePlayed":"00:00:00","lastModified":"0001-01-01T00:00:00.0000000"},)"
+            R"("bools":{},"ints":{},"floats":{},"doubles":{},"strings":{}})");
+}
+
+TEST(Save, WhatJsonCannotSpellDoesNotCostTheSave) {
+  Saves saves = OpenWith(Fixture());
+  saves.LoadedSave()->SetString("control", "a\x01z");
+  saves.LoadedSave()->SetDouble("nan", std::nan(""));
+  saves.LoadedSave()->SetFloat("infinite", INFINITY);
+  saves.Save();
+  EXPECT_TRUE(Text::Contains(*Files::Read(File()), "a\x01z"));
+  const Saves again = Open();
+  ASSERT_TRUE(again.HasValidSave());
+  EXPECT_EQ(again.LoadedSave()->GetString("control", ""), "a\x01z");
+}
+
+TEST(Save, NullAndAbsentMembersKeepTheirDefaults) {
+  const Saves saves = OpenWith(HeaderLine() +
+                               R"({"profile":null,"cards":null,"bools":null,"unknown":[1],"campaignDeckData":[null],)"
+                               R"("boosterData":[{"name":null}],"header":{"timePlayed":"00:00:01"}})"
+                               "\nanything may follow");
+  ASSERT_TRUE(saves.HasValidSave());
+  const SaveFile& save = *saves.LoadedSave();
+  EXPECT_EQ(save.profile->coreProfile->name, "null name");
+  EXPECT_TRUE(save.cards->empty());
+  EXPECT_TRUE(save.materialsData->empty());
+  EXPECT_EQ(save.header->timePlayed.ToString(), "1.02:03:04.5000000");
+}
+
+TEST(Save, AnUnreadableFileIsSetAsideBesideEarlierOnes) {
+  const std::string badHeader = "SaveSystem error: Could not load SaveFileHeader: " + File().string() + ".\n";
+  const std::string badSave = "FileSaveSystem error: Could not load SaveFile: " + File().string() + ".\n";
+  const std::pair<std::string, std::string> cases[] = {
+      {"", badHeader},
+      {"not json\n{}\n", badHeader},
+      {"{\"timePlayed\":5}\n{}\n", badHeader},
+      {HeaderLine(), badSave},
+      {HeaderLine() + "null", badSave},
+      {HeaderLine() + R"({"cards":[null]})", badSave},
+      {HeaderLine() + R"({"selectedDeck":"one"})", badSave},
+      {HeaderLine() + R"({"materialsData":[99999999999]})", badSave},
+      {HeaderLine() + R"({"timers":)" + std::string(100'000, '['), badSave},
+  };
+  for (const auto& [content, error] : cases) {
+    const LogCapture log;
+    EXPECT_FALSE(OpenWith(content).HasValidSave()) << content;
+    EXPECT_TRUE(log.Has(error)) << content;
+  }
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    EXPECT_EQ(Files::Read(File(i == 0 ? ".damaged" : fmt::format(".damaged{}", i + 1))), cases[i].first);
+  }
+}
+
+TEST(Save, NoTruncatedFileIsTakenForASave) {
+  const LogCapture quiet;
+  const std::string whole = Fixture();
+  for (size_t length = 0; length < whole.size() - 1; length += 23) {
+    EXPECT_FALSE(OpenWith(whole.substr(0, length)).HasValidSave()) << length;
+  }
+}
+
+TEST(Save, PlayTimeGrowsFromWriteToWrite) {
+  Clock::Script(*DateTime::Parse("2026-03-01T00:00:00Z"));
+  Saves saves = OpenWith(Fixture());
+  const TimeSpan before = saves.Header()->timePlayed;
+  for (const int seconds : {10, 5}) {
+    Clock::Advance(TimeSpan::FromSeconds(seconds));
+    saves.Save();
+  }
+  const Saves again = Open();
+  EXPECT_EQ(again.Header()->timePlayed, before + TimeSpan::FromSeconds(15));
+  EXPECT_EQ(again.Header()->lastModified, Clock::UtcNow());
+}
+
+TEST(Save, AFailedWriteIsLoggedAndLeavesTheOldFile) {
+  Saves saves = OpenWith(Fixture());
+  std::filesystem::create_directory(File(".tmp"));
+  const LogCapture log;
+  saves.Save();
+  EXPECT_TRUE(log.Has("Could not write"));
+  EXPECT_EQ(Files::Read(File()), Fixture());
+}
+
+TEST(Save, AKillDuringAWriteLeavesAWholeSave) {
+  constexpr size_t kBallast = 50'000;
+  Saves saves = OpenWith(Fixture());
+  saves.LoadedSave()->SetString("ballast", std::string(kBallast, 'x'));
+  saves.Save();
+  for (int round = 0; round < 25; ++round) {
+    const pid_t writer = fork();
+    ASSERT_GE(writer, 0);
+    while (writer == 0) saves.Save();
+    usleep(1500 * round);
+    kill(writer, SIGKILL);
+    waitpid(writer, nullptr, 0);
+
+    const Saves survivor = Open();
+    ASSERT_TRUE(survivor.HasValidSave()) << round;
+    EXPECT_EQ(survivor.LoadedSave()->GetString("ballast", "").size(), kBallast);
+  }
+}
+
+TEST(Save, PassesThroughEitherCompressor) {
+  const std::shared_ptr<SaveFile> original = OpenWith(Fixture()).LoadedSave();
+  const std::shared_ptr<ICompressor> compressors[] = {std::make_shared<GZipCompressor>(),
+                                                      std::make_shared<LZ4Compressor>()};
+  for (const auto& compressor : compressors) {
+    std::filesystem::remove(File());
+    Saves saves = Open(compressor);
+    saves.SetLoadedSave(original);
+    saves.Save();
+    EXPECT_FALSE(Text::Contains(*Files::Read(File()), "{"));
+    const JsonObjectSerializer json;
+    EXPECT_EQ(json.Serialize(*Open(compressor).LoadedSave(), false), json.Serialize(*original, false));
+  }
+}
+
+TEST(Save, CompressorsFrameTheirDataAndRefuseWrongLengths) {
+  const GZipCompressor gzip;
+  const std::string packed = gzip.Compress("abc");
+  // 03 00 00 00 1f 8b
+  EXPECT_TRUE(packed.starts_with("AwAAAB+L"));
+  EXPECT_EQ(gzip.Decompress(gzip.Compress("")), "");
+  // Lengths of 2, 4, -1 and 2^31 - 1.
+  for (const char* head : {"AgAAAB+L", "BAAAAB+L", "/////x+L", "////fx+L"}) {
+    EXPECT_THROW(gzip.Decompress(head + packed.substr(8)), DataError) << head;
+  }
+
+  const LZ4Compressor lz4;
+  EXPECT_EQ(lz4.Compress(""), "AAAAAAAAAAA=");
+  EXPECT_EQ(lz4.Compress("abc"), "AwAAAAMAAABhYmM=");
+  EXPECT_EQ(lz4.Decompress("AwAAAAMAAABhYmM="), "abc");
+  for (const char* bad : {"", "AwAA", "not base64!", "AwAAAAQAAABhYmM=", "AgAAAAMAAABhYmM=", "CQAAAAMAAABhYmM=",
+                          "/////wMAAABhYmM="}) {
+    EXPECT_THROW(lz4.Decompress(bad), DataError) << bad;
+  }
+}
+
+namespace {
+struct OneSaveCloud : ICloudSaves<SaveFile> {
+  void Load(Loaded onFinished) override { onFinished(kept); }
+  void Load(Conflict, Loaded onFinished) override { onFinished(kept); }
+  void Save(std::shared_ptr<SaveFile>, Finished) override {}
+  void Save(std::shared_ptr<SaveFile>, Conflict, Finished) override {}
+  void Delete(Finished) override {}
+
+  std::shared_ptr<SaveFile> kept = std::make_shared<SaveFile>();
+};
+
+struct OlderHeader : SaveHeader {
+  int CompareTo(const SaveFileHeader&) const override { return -1; }
+};
+}  // namespace
+
+TEST(Save, TheCloudWinsOnlyOverAnOlderHeader) {
+  Saves saves = OpenWith(Fixture());
+  OneSaveCloud cloud;
+  CloudSaveSync<SaveFile, SaveHeader> sync(saves, cloud);
+  bool finished = false;
+  sync.Sync([&](bool success) { finished = success; });
+  EXPECT_TRUE(finished);
+  EXPECT_NE(saves.LoadedSave(), cloud.kept);
+
+  const auto older = std::make_shared<SaveFile>();
+  older->header = std::make_shared<OlderHeader>();
+  saves.SetLoadedSave(older);
+  sync.Sync(nullptr);
+  EXPECT_EQ(saves.LoadedSave(), cloud.kept);
+}
