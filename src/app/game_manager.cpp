@@ -46,20 +46,20 @@ Routine GameManager::LoadData() {
   ReportLaunch();
   Log::Info("[GameManager] Loading files...");
   HandOverRecords();
-  co_await StartTimers(saveFile().timerData, saveFile().timers);
+  co_await StartTimers(saveFile().timerData, Share(saveFile().timers));
   Log::Info("[GameManager] Done loading files.");
 }
 
 void GameManager::HandOverRecords() {
   SaveFile& save = saveFile();
   profileData->SetProfile(save.profile);
-  unitsInventory->SetInventory(save.cards);
-  unitsInventory->SetDecksData(save.deckData, save.campaignDeckData);
-  unitsInventory->SetMaterials(save.materialsData);
-  boosterInventory->SetPlayerData(save.boosterData);
-  rewardsInventory->SetMilestoneData(save.rewardData);
-  progressionLadder->SetSaveData(save.bracketsData, save.rewardData);
-  campaignsContainer->SetCampaignData(save.campaignConfigSaveData, save.campaignNodeSaveData);
+  unitsInventory->SetInventory(Share(save.cards));
+  unitsInventory->SetDecksData(save.deckData, Share(save.campaignDeckData));
+  unitsInventory->SetMaterials(Share(save.materialsData));
+  if (boosterInventory) boosterInventory->SetPlayerData(Share(save.boosterData));
+  if (rewardsInventory) rewardsInventory->SetMilestoneData(save.rewardData);
+  if (progressionLadder) progressionLadder->SetSaveData(save.bracketsData, save.rewardData);
+  if (campaignsContainer) campaignsContainer->SetCampaignData(save.campaignConfigSaveData, save.campaignNodeSaveData);
   runtimeMatchData->tutorialData = save.tutorialData;
 }
 

@@ -26,7 +26,7 @@ class SaveFile : public Core::SaveFile<SaveHeader> {
   using Records = std::vector<std::shared_ptr<T>>;
 
   std::shared_ptr<StopwatchData> timerData = std::make_shared<StopwatchData>();
-  std::shared_ptr<std::vector<Timer>> timers = std::make_shared<std::vector<Timer>>();
+  std::vector<Timer> timers;
   std::shared_ptr<TutorialData> tutorialData = std::make_shared<TutorialData>();
   std::shared_ptr<Profile> profile = std::make_shared<Profile>("null name", 0);
   // These three belong to the file's format, though nothing reads them.
@@ -35,13 +35,13 @@ class SaveFile : public Core::SaveFile<SaveHeader> {
   Records<UnitSaveData> unitsData;
 
   std::shared_ptr<Deck_Data> deckData = std::make_shared<Deck_Data>();
-  std::shared_ptr<std::vector<std::string>> campaignDeckData = std::make_shared<std::vector<std::string>>();
-  std::shared_ptr<std::vector<int>> materialsData = std::make_shared<std::vector<int>>();
-  std::shared_ptr<Records<BoosterSaveData>> boosterData = std::make_shared<Records<BoosterSaveData>>();
+  std::vector<std::string> campaignDeckData;
+  std::vector<int> materialsData;
+  Records<BoosterSaveData> boosterData;
   Records<MilestoneSaveData> rewardData;
   Records<MilestoneSaveData> bracketsData;
   Records<CampaignConfigSaveData> campaignConfigSaveData;
   Records<CampaignNodeSaveData> campaignNodeSaveData;
-  std::shared_ptr<Records<Card>> cards = std::make_shared<Records<Card>>();
+  Records<Card> cards;
 };
 }  // namespace Zv::TowerDefence

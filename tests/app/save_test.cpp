@@ -35,7 +35,7 @@ TEST(Save, ReadsAndWritesTheFormatToTheByte) {
   const SaveFile& save = *saves.LoadedSave();
   EXPECT_EQ(save.profile->coreProfile->name, "Zoë \"Z\" \\ 🐉");
   EXPECT_EQ(save.profile->currencies->Get(CurrenciesDataFields::Coins), 1500);
-  EXPECT_EQ(save.cards->at(0)->SavedData->baseStats.fireRate, 0.8f);
+  EXPECT_EQ(save.cards.at(0)->SavedData->baseStats.fireRate, 0.8f);
   EXPECT_EQ(save.GetString("escapes", ""), "\a\b\f\n\r\t\0/"s);
   EXPECT_EQ(save.GetInt("MusicPrefs", 7), 7);
 
@@ -72,15 +72,15 @@ TEST(Save, WhatJsonCannotSpellDoesNotCostTheSave) {
 }
 
 TEST(Save, NullAndAbsentMembersKeepTheirDefaults) {
-  const Saves saves = OpenWith(HeaderLine() +
-                               R"({"profile":null,"cards":null,"bools":null,"unknown":[1],"campaignDeckData":[null],)"
-                               R"("boosterData":[{"name":null}],"header":{"timePlayed":"00:00:01"}})"
-                               "\nanything may follow");
+  const Saves saves =
+      OpenWith(HeaderLine() + R"({"profile":null,"cards":null,"bools":null,"unknown":[1],"campaignDeckData":[null],)"
+                              R"("boosterData":[{"name":null}],"header":{"timePlayed":"00:00:01"}})"
+                              "\nanything may follow");
   ASSERT_TRUE(saves.HasValidSave());
   const SaveFile& save = *saves.LoadedSave();
   EXPECT_EQ(save.profile->coreProfile->name, "null name");
-  EXPECT_TRUE(save.cards->empty());
-  EXPECT_TRUE(save.materialsData->empty());
+  EXPECT_TRUE(save.cards.empty());
+  EXPECT_TRUE(save.materialsData.empty());
   EXPECT_EQ(save.header->timePlayed.ToString(), "1.02:03:04.5000000");
 }
 
@@ -187,8 +187,8 @@ TEST(Save, CompressorsFrameTheirDataAndRefuseWrongLengths) {
   EXPECT_EQ(lz4.Compress(""), "AAAAAAAAAAA=");
   EXPECT_EQ(lz4.Compress("abc"), "AwAAAAMAAABhYmM=");
   EXPECT_EQ(lz4.Decompress("AwAAAAMAAABhYmM="), "abc");
-  for (const char* bad : {"", "AwAA", "not base64!", "AwAAAAQAAABhYmM=", "AgAAAAMAAABhYmM=", "CQAAAAMAAABhYmM=",
-                          "/////wMAAABhYmM="}) {
+  for (const char* bad :
+       {"", "AwAA", "not base64!", "AwAAAAQAAABhYmM=", "AgAAAAMAAABhYmM=", "CQAAAAMAAABhYmM=", "/////wMAAABhYmM="}) {
     EXPECT_THROW(lz4.Decompress(bad), DataError) << bad;
   }
 }

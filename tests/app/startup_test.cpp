@@ -187,7 +187,7 @@ TEST(Startup, AnUnreadableSaveGivesANewGame) {
   WriteSave(folder, Value::Map({{"cards", "many"}}));
   TestGame game({.data = folder.path});
   StartUp(game);
-  EXPECT_EQ(Root()->saveFile().cards->size(), 5u);
+  EXPECT_EQ(Root()->saveFile().cards.size(), 5u);
   EXPECT_TRUE(Files::Exists(folder.path / "default.sav.damaged"));
 }
 

@@ -51,7 +51,8 @@ TEST(Csv, ASimpleTableComesBackAsItWasWritten) {
 
 TEST(Csv, BadLinesAreLoggedAndSkipped) {
   const LogCapture log;
-  const auto beasts = DeserializeSimple<Beast>("rates, hp\r\n\r\n[1],+7,extra\r\n[2]\n[],3\n[4],4.5\n[1|x],5\n 2e1 , 9");
+  const auto beasts =
+      DeserializeSimple<Beast>("rates, hp\r\n\r\n[1],+7,extra\r\n[2]\n[],3\n[4],4.5\n[1|x],5\n 2e1 , 9");
   ASSERT_EQ(beasts.size(), 2u);
   EXPECT_EQ(beasts[0].hp, 7);
   EXPECT_EQ(beasts[1].rates, std::vector{20.f});

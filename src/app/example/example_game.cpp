@@ -15,7 +15,7 @@ REGISTER(GameManager, AppRoot) { FIELDS(profileData); }
 Routine GameManager::LoadData() {
   Log::Info("[GameManager] Loading files...");
   profileData->SetProfile(saveFile().profile);
-  co_await StartTimers(saveFile().timerData, saveFile().timers);
+  co_await StartTimers(saveFile().timerData, Share(saveFile().timers));
   Log::Info("[GameManager] Done loading files.");
 }
 

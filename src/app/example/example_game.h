@@ -14,7 +14,7 @@ class SaveHeader : public SaveFileHeader {
 class SaveFile : public Core::SaveFile<SaveHeader> {
  public:
   std::shared_ptr<StopwatchData> timerData = std::make_shared<StopwatchData>();
-  std::shared_ptr<std::vector<Timer>> timers = std::make_shared<std::vector<Timer>>();
+  std::vector<Timer> timers;
   std::shared_ptr<TutorialData> tutorialData = std::make_shared<TutorialData>();
   std::shared_ptr<Profile> profile = std::make_shared<Profile>("null name", 0);
 };

@@ -23,6 +23,12 @@ class AppBase : public AppRoot {
   virtual std::shared_ptr<T> GenerateNewSave() const = 0;
   virtual std::string SaveFileName() const { return DEFAULT_SAVE; }
 
+  // One of the save's own lists, for an owner to change in place. It keeps the save alive.
+  template <class List>
+  std::shared_ptr<List> Share(List& list) const {
+    return {saveSystem->LoadedSave(), &list};
+  }
+
   std::unique_ptr<SaveSystem<T, U>> saveSystem;
 
  private:
