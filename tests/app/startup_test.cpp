@@ -4,7 +4,7 @@
 #include "board/runtime_match_data.h"
 #include "campaign/campaign_events.h"
 #include "core/analytics/menu_analytics_events.h"
-#include "core/core/toast_message.h"
+#include "core/ui/toast_message.h"
 #include "support/testing.h"
 
 using Zv::TowerDefence::GameManager;
