@@ -93,7 +93,7 @@ TEST(Startup, WritesTheSaveOnFocusLossAndPauseOnly) {
   const SaveFolder folder("graduate");
   TestGame game({.data = folder.path});
   StartUp(game);
-  const auto isWrittenBy = [&, mark = 0](const Action& action) mutable {
+  auto isWrittenBy = [&, mark = 0](const Action& action) mutable {
     UserPrefs::SetInt("mark", ++mark);
     action();
     game.Wait(1);
