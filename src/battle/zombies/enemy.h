@@ -91,6 +91,7 @@ class Enemy : public Character {
 
  private:
   Ref<PlayerManager> Side(bool ofPlayer) const;
+  void StepAbility();
   void Movement();
   void ShowHitEffect(ProjectileEffectOnHit effectOnHit);
   void ShowHitBody(bool hit);
@@ -102,8 +103,11 @@ class Enemy : public Character {
   void AnnounceLeaving();
   void EndBossPhase();
   void HideStun();
+  void ShedEffects();
 
-  std::vector<Ref<SceneObject>> waypoints;
+  std::vector<Vec2> waypoints;
+  // How often it has set out.
+  int walks = 0;
   Ref<VFX> stunVFX;
   bool isStunned = false;
 };

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/scene/scene_object.h"
+#include "engine/assets/template.h"
 
 class BossVFX;
 class Creep;
@@ -51,5 +51,5 @@ class EnemySpawner : public Component {
   int MakeWayForBoss();
   Wait BossEntrance() const;
   void StartOnPath(Ref<Enemy> enemy);
-  void StartBoss(Ref<Enemy> boss, int health);
+  void StartBoss(Template<Enemy> kind, int health);
 };
