@@ -1,10 +1,10 @@
 #include "core/save/compressor.h"
 
 #include <lz4.h>
-#include <openssl/evp.h>
 #define ZLIB_CONST
 #include <zlib.h>
 
+#include "engine/base/base64.h"
 #include "engine/engine.h"
 
 namespace {
@@ -19,20 +19,10 @@ constexpr size_t kLz4BestRatio = 255;
 unsigned char* Bytes(std::string& text) { return reinterpret_cast<unsigned char*>(text.data()); }
 const unsigned char* Bytes(std::string_view text) { return reinterpret_cast<const unsigned char*>(text.data()); }
 
-std::string ToBase64(std::string_view bytes) {
-  std::string text((bytes.size() + 2) / 3 * 4 + 1, '\0');
-  text.resize(EVP_EncodeBlock(Bytes(text), Bytes(bytes), Count(bytes)));
-  return text;
-}
-
 std::string FromBase64(std::string_view line) {
-  const std::string_view text = Text::Trim(line);
-  std::string bytes(text.size(), '\0');
-  const int padded = EVP_DecodeBlock(Bytes(bytes), Bytes(text), Count(text));
-  const int padding = text.ends_with("==") ? 2 : text.ends_with('=') ? 1 : 0;
-  if (padded < padding) throw DataError("the text is not Base64");
-  bytes.resize(padded - padding);
-  return bytes;
+  const std::optional<std::string> bytes = Base64::Decode(Text::Trim(line));
+  if (!bytes) throw DataError("the text is not Base64");
+  return *bytes;
 }
 
 std::string LittleEndian(size_t count) {
@@ -72,7 +62,7 @@ std::string GZipCompressor::Compress(const std::string& text) const {
   deflateEnd(&stream);
   if (result != Z_STREAM_END) throw DataError("the text could not be compressed");
   packed.resize(stream.total_out);
-  return ToBase64(LittleEndian(text.size()) + packed);
+  return Base64::Encode(LittleEndian(text.size()) + packed);
 }
 
 std::string GZipCompressor::Decompress(const std::string& text) const {
@@ -95,7 +85,7 @@ std::string LZ4Compressor::Compress(const std::string& text) const {
   std::string block(LZ4_compressBound(Count(text)), '\0');
   block.resize(LZ4_compress_default(text.data(), block.data(), Count(text), Count(block)));
   const std::string& stored = !block.empty() && block.size() < text.size() ? block : text;
-  return ToBase64(LittleEndian(text.size()) + LittleEndian(stored.size()) + stored);
+  return Base64::Encode(LittleEndian(text.size()) + LittleEndian(stored.size()) + stored);
 }
 
 std::string LZ4Compressor::Decompress(const std::string& text) const {

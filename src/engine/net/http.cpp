@@ -77,6 +77,7 @@ void Finish(HttpCall::State& call, CURLcode result) {
   response.status = response.isNetworkError ? 0 : static_cast<int>(status);
   response.isHttpError = response.status >= 400;
   if (response.isNetworkError) response.error = curl_easy_strerror(result);
+  if (result == CURLE_OPERATION_TIMEDOUT) response.error = "Request timeout";
   if (response.isHttpError) response.error = fmt::format("HTTP/1.1 {}", status);
   call.done = true;
   try {

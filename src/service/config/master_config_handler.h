@@ -1,0 +1,27 @@
+#pragma once
+
+#include "service/config/master_config_records.h"
+
+namespace Zarvix {
+enum class UpdateStatus { NoUpdate = 0, SoftUpdate = 1, ForceUpdate = 2 };
+enum class SystemMaintenanceStatus { NotUnderMaintenance = 0, UnderMaintenance = 1 };
+
+// Decides from the master configuration whether this build must be updated, and whether the game is
+// closed for maintenance.
+class MasterConfigHandler {
+ public:
+  bool isForceUpdateEnabled = false;
+  bool isUpdateSkippable = false;
+  // True even for a device that is exempt.
+  bool isSystemMaintenanceEnabled = false;
+  std::string forceUpdateInfo;
+  std::string skipUpdateInfo;
+  std::string systemMaintenanceInfo;
+
+  void CheckForceUpdateAndMaintenence(const MasterConfig::Data& aData);
+  SystemMaintenanceStatus GetSystemMaintenanceStatus() const;
+
+ private:
+  bool ignoreDeviceForSystemMaintenance = false;
+};
+}  // namespace Zarvix
