@@ -7,6 +7,7 @@
 #include "engine/base/containers.h"
 
 class UnitItemData;
+struct RewardDataAnalytics;
 struct Sprite;
 
 enum class ChestRewardType {
@@ -45,6 +46,9 @@ using ChestDraw = OrderedMap<ChestRewardType, UnitItemData*>;
 struct RolledChest {
   ChestData chest;
   ChestDraw draw;
+
+  // A line is named for its dragon, or else for its kind.
+  RewardDataAnalytics Describe(const ChestReward& line) const;
 };
 
 // Every chest of the store and the ladder.

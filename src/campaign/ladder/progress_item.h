@@ -2,9 +2,11 @@
 
 #include <string>
 
+#include "campaign/chests/chest_inventory.h"
 #include "engine/scene/scene_object.h"
 
 struct Milestone;
+struct Reward;
 class TrophyPregressionSystem;
 
 // One rung of the ladder screen: an arena or a milestone.
@@ -21,4 +23,18 @@ class IProgressItem : public Component {
   virtual void ShowClaimButton() = 0;
   // False for a rung that only leads elsewhere, and so stays unclaimed for ever.
   virtual bool CanBeClaimed() const { return true; }
+
+ protected:
+  bool IsWaitingForClaim() const;
+  // Gems and materials, which arenas and milestones pay alike. Other rewards are left alone.
+  void GrantStock(const Reward& reward) const;
+  // One after the other. Start it on the ladder: a rung is switched off when it scrolls out of sight.
+  Routine ShowChests(std::vector<RolledChest> chests);
+
+  Ref<TrophyPregressionSystem> trophyPregression;
+
+ private:
+  void OpeningChest() { openingInProgress = false; }
+
+  bool openingInProgress = false;
 };

@@ -20,9 +20,7 @@ class RewardPanel;
 class ScrollView;
 class SizeFitter;
 class UIArenaGroup;
-class UIPanel;
 class UITabMenu;
-class UI_TabButton;
 class UI_TabButtons;
 class UnitsInventory;
 struct Reward;
@@ -39,9 +37,6 @@ class TrophyPregressionSystem : public Component {
   ProgressionSystem* progressionSystemData = nullptr;
   Ref<UITabMenu> uiTabMenu;
   Ref<UI_TabButtons> uiTabbtns;
-  // Where an arena that offers the campaign leads.
-  Ref<UIPanel> campaignPanel;
-  Ref<UI_TabButton> campaignButton;
 
   // Both cover the part of the ladder that has never been reached.
   Ref<SceneObject> mask;
@@ -102,7 +97,7 @@ class TrophyPregressionSystem : public Component {
  private:
   void SpawnRewards();
   Routine RebuildUI();
-  void OnlineData_OnWalletChanged(int key);
+  void OnlineData_OnWalletChanged(int key, double amount);
   void FindPlaceOnLadder();
   void SetProfileData();
   void UpdateHomeData();

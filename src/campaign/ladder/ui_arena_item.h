@@ -2,14 +2,12 @@
 
 #include <vector>
 
-#include "campaign/chests/chest_inventory.h"
 #include "campaign/ladder/progress_item.h"
 #include "engine/assets/template.h"
 
 struct Bracket;
 class Image;
 class Label;
-struct Reward;
 
 // One reward of an arena on the ladder.
 class UIArenaUnlock : public Component {
@@ -55,10 +53,9 @@ class UIArenaItem : public IProgressItem {
 
  private:
   void OpenCampaign();
-  void Grant(const Reward& reward, std::vector<RolledChest>& chests);
-  Routine ShowChests(std::vector<RolledChest> chests);
+  void GrantChest(const Reward& reward, std::vector<RolledChest>& chests);
+  Routine ShowClaim(std::vector<RolledChest> chests);
   void RedeemAll();
 
-  Ref<TrophyPregressionSystem> trophyPregression;
   Bracket* item = nullptr;
 };

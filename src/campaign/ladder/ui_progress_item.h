@@ -2,14 +2,12 @@
 
 #include <vector>
 
-#include "campaign/chests/chest_inventory.h"
 #include "campaign/ladder/progress_item.h"
 #include "engine/assets/template.h"
 
 class Image;
 class Label;
 class ProfileData;
-struct Reward;
 
 // One reward of a milestone on the ladder.
 class UIRewardData : public Component {
@@ -50,9 +48,9 @@ class UIProgressItem : public IProgressItem {
 
  private:
   void Grant(const Reward& reward, std::vector<RolledChest>& chests);
+  void GrantChest(const Reward& reward, std::vector<RolledChest>& chests);
   void GrantBooster(const Reward& reward);
   Routine ShowClaim(std::vector<RolledChest> chests);
 
-  Ref<TrophyPregressionSystem> trophyPregression;
   Milestone* item = nullptr;
 };

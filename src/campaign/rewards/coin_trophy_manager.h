@@ -4,8 +4,11 @@
 #include <vector>
 
 #include "core/events/event_manager.h"
+#include "core/util/object_pool.h"
+#include "engine/anim/tween.h"
 #include "engine/assets/template.h"
 
+class Image;
 class ProfileData;
 class TweenAnimation;
 struct ShowEndScreen_Event;
@@ -28,7 +31,7 @@ class CoinTrophyManager : public Component {
   static inline Ref<CoinTrophyManager> Instance;
 
   std::vector<Ref<TweenAnimation>> coins;
-  Template<> trophyPrefab;
+  Template<Image> trophyPrefab;
   Ref<SceneObject> spawnPointTrophy;
   ProfileData* profile = nullptr;
   Ref<SceneObject> bg;
@@ -53,6 +56,11 @@ class CoinTrophyManager : public Component {
   void OnDisable() override;
   void OnQuit() override;
 
+ protected:
+  virtual void SetData(const ShowEndScreen_Event& event);
+
+  std::string trophyCounter = "Trophy_Icon";
+
  private:
   // What a fly has yet to pay.
   struct Gains {
@@ -61,7 +69,6 @@ class CoinTrophyManager : public Component {
   };
   using Fly = std::shared_ptr<Gains>;
 
-  void SetData(const ShowEndScreen_Event& event);
   void Show(const ShowTrail& event);
   void OnSceneLoaded(const std::string& scene);
   void OnSceneUnloaded(const std::string& scene);
@@ -76,7 +83,7 @@ class CoinTrophyManager : public Component {
   Routine Play(Fly fly);
   Routine FlyCoins(Fly fly, bool endsTheFly);
   Routine FlyTrophies(Fly fly);
-  Ref<SceneObject> TakeTrophy();
+  void MarkDone();
   void ClearScreen();
 
   std::vector<Fly> unpaid;
@@ -84,7 +91,23 @@ class CoinTrophyManager : public Component {
   // Flies take turns with the coins on screen.
   bool flying = false;
   std::vector<Vec2> coinPlaces;
-  std::vector<Ref<SceneObject>> objs;
+  std::vector<Tween> flights;
+  std::optional<ObjectPool<Image>> objs;
+  std::vector<Ref<Image>> flyingTrophies;
+};
+
+// The plainer fly of the menu's first layout. Nothing arms it, and no scene holds it.
+class CoinAnimation : public CoinTrophyManager {
+ public:
+  CoinAnimation();
+
+  Vec2 defaultPosition;
+
+  void OnCreate() override {}
+  void OnStart() override { SetPosition(defaultPosition); }
+
+ protected:
+  void SetData(const ShowEndScreen_Event& event) override;
 };
 
 // Lets a button start the fly.

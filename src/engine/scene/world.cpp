@@ -122,7 +122,9 @@ void World::Run(UpdateList& list, void (Component::*callback)()) {
 }
 
 void World::Broadcast(const std::function<void(Component&)>& notice) {
-  for (Component* component : detail::ComponentsInScene(true)) {
+  std::vector<Component*> components = detail::ComponentsInScene(true);
+  std::ranges::stable_sort(components, {}, &Component::ExecutionOrder);
+  for (Component* component : components) {
     if (component->createdFlag && component->IsAlive()) Guard(*component, notice);
   }
 }
