@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "core/utils/rng.h"
+#include "core/util/rng.h"
 #include "engine/scene/component.h"
 
 class GridCell;
@@ -16,6 +16,9 @@ class Bot : public Component {
  public:
   // The places in a table of weights.
   enum Decision { kNone = -1, kIdle, kSummon, kMerge, kUpgrade, kDiscard, kBooster, kDecisionCount };
+
+  // This many wins in a row bring out the toughest bots.
+  static constexpr int kStreak = 3;
 
   Ref<PlayerManager> playerManager;
   // Seconds before the first decision.

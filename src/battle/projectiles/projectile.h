@@ -10,6 +10,9 @@ class Trap;
 // it. Its nose points down its own y axis.
 class Projectile : public ProjectileBase<Enemy> {
  public:
+  // The offset that turns its nose to what it looks at.
+  static constexpr float kNose = 90;
+
   // What a shot at the path leaves there.
   Template<Trap> pathObj;
 

@@ -1,19 +1,14 @@
 #pragma once
 
-#include <memory>
 #include <vector>
 
-#include "engine/assets/template.h"
+#include "core/util/object_pool.h"
 #include "engine/base/containers.h"
 
 class Enemy;
 class PlayerManager;
 class Projectile;
 class Tower;
-namespace Zv::Core {
-template <class T>
-class ObjectPool;
-}
 
 // Flies the shots of one side's towers and works out what they do when they land.
 class ProjectileManager : public Component {
@@ -21,7 +16,7 @@ class ProjectileManager : public Component {
   Ref<PlayerManager> playerManager;
   Ref<SceneObject> container;
   // By the template's ID.
-  OrderedMap<int, std::shared_ptr<Zv::Core::ObjectPool<Projectile>>> projectilesPool;
+  OrderedMap<int, ObjectPool<Projectile>> projectilesPool;
 
   void OnUpdate() override;
 
@@ -40,7 +35,7 @@ class ProjectileManager : public Component {
   static bool CriticalCalc(Tower& source);
   int Splash(const Hit& hit);
   int Chain(const Hit& hit);
-  Ref<Enemy> GetClosest(Ref<Enemy> current, std::vector<Ref<Enemy>>& targeted) const;
+  Ref<Enemy> GetClosest(Ref<Enemy> current, Vec2 from, std::vector<Ref<Enemy>>& targeted) const;
   const std::vector<Ref<Enemy>>& Enemies() const;
 
   std::vector<Ref<Projectile>> projectiles;

@@ -28,6 +28,7 @@ class Projectile_Zombie : public ProjectileBase<TowerPod> {
   void Move();
   Routine Snap();
   void resolveBullet();
+  void HideMarker();
 
   BossAbility<Enemy>* bossAbility = nullptr;
   bool stun = false;

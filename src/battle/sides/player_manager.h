@@ -127,6 +127,8 @@ class PlayerManager : public Component {
   void UnlockAttackPods();
   void InitCardsLevels();
   void UnhookBooster();
+  void ShowFullNotice();
+  std::vector<Ref<TowerPod>> NeighboursOf(int podIndex) const;
   Ref<TowerPod> ChoosePod(const Unit& dragon, int forcePodIndex) const;
   std::shared_ptr<Card> CardFor(UnitItemData* type, bool isOpponentUnit) const;
 

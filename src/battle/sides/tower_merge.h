@@ -48,7 +48,7 @@ class TowerMerge : public Component {
   void DragTower();
   void DragTower(Ref<TowerPod> pod);
   void DropTower();
-  void BeginDrag(Ref<TowerPod> pod) { inHandTower = pod; }
+  void BeginDrag(Ref<TowerPod> pod);
   void EndDrag() { DropTower(); }
 
   // Whether dropping the first pod's tower on the second's would merge them.
@@ -74,6 +74,7 @@ class TowerMerge : public Component {
   void CopyOnto(Ref<TowerPod> mimic, Ref<Tower> model);
   void RefundMana();
 
-  Vec2 mousePos;
+  // It may die or be moved while it is held.
+  Ref<Tower> heldTower;
   bool initialized = false;
 };

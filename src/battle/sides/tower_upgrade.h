@@ -7,6 +7,7 @@
 class Label;
 class PlayerManager;
 class SpriteRenderer;
+class TweenAnimation;
 class Unit;
 
 // The tile of one deck slot: its dragon, its mana-upgrade level and the price of the next.
@@ -16,6 +17,7 @@ class TowerUpgradeButton : public Component {
   Ref<SpriteRenderer> background;
   Ref<Label> level;
   Ref<Label> cost;
+  Ref<TweenAnimation> pressAnim;
   // The bot's tiles only show.
   bool isOpponent = false;
 

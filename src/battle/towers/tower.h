@@ -67,6 +67,7 @@ class Tower : public Character {
   int towerLevel = 0;
   int cardLevel = 0;
   int maxHealth = 0;
+  int defaultSortingGroup = 0;
   CurrentStats currentStats;
   Ref<TowerPod> currentPod;
   std::vector<Ref<TowerPod>> neighbourPods;
@@ -149,7 +150,8 @@ class Tower : public Character {
  private:
   void Die();
   void ShowDamageNumber(int damage);
-  void FreeBars();
+  void ShowMergeStars();
+  void FreeAbilityBar();
   void RemoveNeighbourBuffs();
 
   void UpdateAttack();
@@ -161,6 +163,8 @@ class Tower : public Character {
   Ref<Projectile> LoadProjectile();
   bool Retarget();
 
+  static void Dismiss(Ref<VFX>& effect);
+  Ref<VFX> Wear(const char* effectName, Vec2 offset = {});
   void UpdateStun();
   void UpdateBossWave();
   float AbilityPeriod() const;

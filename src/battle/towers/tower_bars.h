@@ -1,14 +1,8 @@
 #pragma once
 
-#include <memory>
-
-#include "engine/assets/template.h"
+#include "core/util/object_pool.h"
 
 class Image;
-namespace Zv::Core {
-template <class T>
-class ObjectPool;
-}
 
 // A tower's health or active-ability charge.
 class TowerBar : public Component {
@@ -28,15 +22,15 @@ class TowerBar : public Component {
 // Lends bars to the towers of both sides.
 class TowersBarsManager : public Component {
  public:
-  using Pool = Zv::Core::ObjectPool<TowerBar>;
+  using Pool = ObjectPool<TowerBar>;
 
   Template<TowerBar> healthBarTemplate;
   Template<TowerBar> abilityBarTemplate;
   Ref<SceneObject> parent;
   Vec2 healthBarOffset;
   Vec2 abilityBarOffset;
-  std::shared_ptr<Pool> healthPool;
-  std::shared_ptr<Pool> activeAbilityPool;
+  Pool healthPool;
+  Pool activeAbilityPool;
 
   void OnStart() override;
 

@@ -47,9 +47,14 @@ class TowerPod : public Component {
   // Seats a tower, whether or not the pod was empty.
   void AddTower(Ref<Tower> newTower);
   void ClearPod(bool dontDestroyTower);
+  // Destroys the tower and recounts its dragon.
+  void RemoveTower();
   void Highlight(bool on, bool isSelected);
   void PlayVFX(const std::string& effectName);
   void AttackChangeColor(bool disabled);
+
+ private:
+  void ShowIcon(bool solid);
 };
 
 // A grid item and the tower that it stands for.
