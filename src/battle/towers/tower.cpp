@@ -3,7 +3,7 @@
 #include "abilities/fx/fx_manager.h"
 #include "abilities/fx/vfx.h"
 #include "abilities/passive/ability.h"
-#include "abilities/passive/buff_abilities.h"
+#include "abilities/passive/team_abilities.h"
 #include "abilities/active/active_ability.h"
 #include "abilities/status/status_effects_manager.h"
 #include "battle/match/base_match_manager.h"
