@@ -15,8 +15,6 @@
 #include "board/grid/grid_cell.h"
 #include "board/grid/grid_events.h"
 #include "board/runtime_match_data.h"
-#include "collection/unit.h"
-#include "collection/units_inventory.h"
 #include "core/profile/profile.h"
 #include "core/util/collection_extensions.h"
 #include "engine/engine.h"
@@ -32,12 +30,6 @@ BaseMatchManager& Match() { return *BaseMatchManager::Instance; }
 
 void TapAny(const std::vector<Ref<GridCell>>& cells) {
   if (!cells.empty()) EventManager::Raise(AI_ClickedCell_Event(CollectionExtensions::Random(cells)));
-}
-
-void Refill(const GridCell& cell, const std::vector<UnitItemData*>& deck) {
-  IngredientData* item = CollectionExtensions::Random(deck)->unitData->towerIngredient;
-  Match().gameplayGrid->ChangeIngredientAtPos(cell.pos.x, cell.pos.y, item, /*useCallback=*/true, /*animate=*/true,
-                                              /*premiumIng=*/false);
 }
 }  // namespace
 
@@ -169,15 +161,13 @@ bool Bot::UseBooster() {
 void Bot::CellClickedAI(const AI_ClickedCell_Event& event) {
   const Ref<GridCell> cell = event.Cell();
   if (cell->IsPlayerCell() || cell->IsBusy()) return;
-  const std::vector<UnitItemData*>& types = Match().unitsInventory->items;
-  const auto type = std::ranges::find(types, cell->Ingredient(), [](auto* t) { return t->unitData->towerIngredient; });
   const bool taken = Contains(playerManager->changedCells, cell);
   if (!taken && !playerManager->resourcesManager->CanBuyUnit()) return;
-  if (!playerManager->AddTower(static_cast<int>(type - types.begin()), cell->Position(), /*addedFromAbility=*/false,
+  if (!playerManager->AddTower(Match().TowerIndexOf(*cell), cell->Position(), /*addedFromAbility=*/false,
                                /*isOpponentUnit=*/taken, /*forcePodIndex=*/-1))
     return;
 
-  Refill(*cell, taken ? Match().playerUnits : playerManager->playerUnits);
+  Match().Redeal(*cell, taken ? Match().playerUnits : playerManager->playerUnits);
   if (!taken) {
     playerManager->resourcesManager->RemoveResources();
     Match().boosterManager->ChargeOpponentBooster();

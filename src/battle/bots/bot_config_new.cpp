@@ -6,7 +6,9 @@ REGISTER(BotConfigData) {
   FIELDS(name, waitTime, minDecisionTime, maxDecisionTime, minAmountOfUnits, manaMultiplier, decisionsWeights);
 }
 REGISTER_ENUM(Opponent::Difficulty, VeryEasy, Easy, Medium, Hard, VeryHard);
-REGISTER(Opponent::BotConfigItem) { FIELDS(difficulty, minWinRate, maxWinRate, config, swappingChance, cardLevelBonus); }
+REGISTER(Opponent::BotConfigItem) {
+  FIELDS(difficulty, minWinRate, maxWinRate, config, swappingChance, cardLevelBonus);
+}
 REGISTER(Opponent::BotConfigBracket) { FIELDS(tropies, difficulties); }
 REGISTER(Opponent::BotCardData) { FIELDS(winRate, bonusLevel); }
 REGISTER(Opponent::CardDifficulty) { FIELDS(name, difficlty); }

@@ -38,7 +38,8 @@ BaseMatchManager& Match() { return *BaseMatchManager::Instance; }
 int RollPercent() { return Random::Range(0, 101); }
 
 std::vector<Ref<TowerPod>> Holding(std::vector<Ref<TowerPod>> pods, ActiveAbilityType kind) {
-  std::erase_if(pods, [kind](const auto& pod) { return !pod->occupied || pod->currentUnit->activeAbilityType != kind; });
+  std::erase_if(pods,
+                [kind](const auto& pod) { return !pod->occupied || pod->currentUnit->activeAbilityType != kind; });
   return pods;
 }
 }  // namespace
@@ -73,7 +74,8 @@ void OpponentAI_New::OnDisable() {
 void OpponentAI_New::GetPods() {
   supportPods.clear();
   attackPods.clear();
-  for (const Ref<TowerPod>& pod : playerManager->towerPods) (pod->IsAttackPod() ? attackPods : supportPods).push_back(pod);
+  for (const Ref<TowerPod>& pod : playerManager->towerPods)
+    (pod->IsAttackPod() ? attackPods : supportPods).push_back(pod);
 }
 
 const BotConfigItem& OpponentAI_New::ChooseDifficulty(const Record& record) const {

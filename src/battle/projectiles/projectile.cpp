@@ -68,7 +68,8 @@ void Projectile::Home() {
   SetPosition(Position() + Vec2{0, -step}.Rotated(object->rotation));
 }
 
-void StormProjectile::SetDamage(Ref<Tower> tower, const Targeting* rule, Ref<Enemy> zombie, int dmg, float penetration) {
+void StormProjectile::SetDamage(Ref<Tower> tower, const Targeting* rule, Ref<Enemy> zombie, int dmg,
+                                float penetration) {
   Projectile::SetDamage(tower, rule, zombie, dmg, penetration);
   projectileVFX->SetParticles(*this, true);
 }

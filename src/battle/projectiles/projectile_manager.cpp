@@ -103,7 +103,8 @@ void ProjectileManager::Land(Projectile& shot) {
   hit.armorFactor = std::min(1.f, shot.armorPenetration - hit.target->armor + 1);
   hit.critical = CriticalCalc(source);
   int damage = FloorToInt(hit.armorFactor * static_cast<float>(hit.damage));
-  if (hit.critical) damage = FloorToInt(source.cardData->SavedData->baseStats.critMultiplier * static_cast<float>(damage));
+  if (hit.critical)
+    damage = FloorToInt(source.cardData->SavedData->baseStats.critMultiplier * static_cast<float>(damage));
   if (!shot.SFX_Name.empty()) Sounds::PlayCached(shot.SFX_Name);
   Free(shot);
 

@@ -44,7 +44,8 @@ void Projectile_Zombie::OnUpdate() {
 void Projectile_Zombie::Move() {
   if (projectileTrajectory == ProjectileTrajectory::StraightLine) FlyStraight(targetPos);
   if (projectileTrajectory == ProjectileTrajectory::Parabola) FlyParabola(startPos, targetPos);
-  if (projectileTrajectory == ProjectileTrajectory::Snap && !snapRoutine.IsRunning()) snapRoutine = StartRoutine(Snap());
+  if (projectileTrajectory == ProjectileTrajectory::Snap && !snapRoutine.IsRunning())
+    snapRoutine = StartRoutine(Snap());
 }
 
 Routine Projectile_Zombie::Snap() {

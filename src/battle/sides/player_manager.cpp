@@ -103,9 +103,9 @@ void PlayerManager::UnlockAttackPods() {
     }
     return;
   }
-  const int trophies = isPlayer
-                           ? playerTrophies
-                           : Match().runtimeMatchData->Opponents().at(1)->onlineData->GetInt(OnlineDataFields::Trophies);
+  const int trophies =
+      isPlayer ? playerTrophies
+               : Match().runtimeMatchData->Opponents().at(1)->onlineData->GetInt(OnlineDataFields::Trophies);
   for (int i = 0; i < Count(attackPods) && trophies >= rules.unlockingTrophies.at(i); ++i) unlock(i);
 }
 

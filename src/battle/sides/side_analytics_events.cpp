@@ -9,7 +9,8 @@
 
 BoosterReport::BoosterReport(std::string matchID, BoosterItemData* boosterData, int boosterUseCount)
     : matchID(std::move(matchID)), boosterData(boosterData), boosterUseCount(boosterUseCount) {
-  if (boosterData && boosterData->mechanic) boosterMechanic = dynamic_cast<const ProtoBooster*>(&*boosterData->mechanic);
+  if (boosterData && boosterData->mechanic)
+    boosterMechanic = dynamic_cast<const ProtoBooster*>(&*boosterData->mechanic);
 }
 
 std::string SelectedChapterName() {

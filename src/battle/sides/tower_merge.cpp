@@ -46,7 +46,8 @@ void ReportRemoval(const Tower& tower) {
   const MatchConfig& config = *Match().config;
   const std::string& name = tower.unitObject->unitName;
   if (config.gameMode == GameMode::Normal) {
-    EventManager::Raise(PVP_UNIT_DESTROY(Match().matchID, name, tower.isOpponentUnit, config.manaReceivedByDumpingUnits));
+    EventManager::Raise(
+        PVP_UNIT_DESTROY(Match().matchID, name, tower.isOpponentUnit, config.manaReceivedByDumpingUnits));
   } else if (config.gameMode == GameMode::Campaign) {
     EventManager::Raise(CMP_UNIT_DESTROY(Match().matchID, SelectedChapterName(), SelectedNodeName(), name));
   }

@@ -1,10 +1,10 @@
 #include "battle/towers/tower.h"
 
+#include "abilities/active/active_ability.h"
 #include "abilities/fx/fx_manager.h"
 #include "abilities/fx/vfx.h"
 #include "abilities/passive/ability.h"
 #include "abilities/passive/team_abilities.h"
-#include "abilities/active/active_ability.h"
 #include "abilities/status/status_effects_manager.h"
 #include "battle/match/base_match_manager.h"
 #include "battle/match/match_config.h"
@@ -195,7 +195,8 @@ void Tower::GetNeightbour(float distance, bool includeSelf) {
   if (!currentPod) return;
   const Vec2 center = currentPod->Position();
   for (const Ref<TowerPod>& pod : playerManager->towerPods) {
-    if (Distance(pod->Position(), center) < distance && (includeSelf || pod != currentPod)) neighbourPods.push_back(pod);
+    if (Distance(pod->Position(), center) < distance && (includeSelf || pod != currentPod))
+      neighbourPods.push_back(pod);
   }
 }
 

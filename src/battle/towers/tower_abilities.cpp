@@ -37,7 +37,8 @@ void Tower::Dismiss(Ref<VFX>& effect) {
 void Tower::TriggerAbility(SpecialEffectTrigger trigger) {
   Ability* passive = unitObject->ability;
   if (!passive || cooldownTimer > 0 || !passive->CheckAbility(this, trigger)) return;
-  for (const Unit::AbilityData& entry : unitObject->secondaryAbilities) entry.ability->CheckAbility(this, entry.trigger);
+  for (const Unit::AbilityData& entry : unitObject->secondaryAbilities)
+    entry.ability->CheckAbility(this, entry.trigger);
   if (passive->useCooldown) StartCooldown();
 }
 

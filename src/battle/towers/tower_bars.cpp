@@ -3,7 +3,9 @@
 #include "engine/engine.h"
 
 REGISTER(TowerBar) { FIELDS(healthFill, glowEffect); }
-REGISTER(TowersBarsManager) { FIELDS(healthBarTemplate, abilityBarTemplate, parent, healthBarOffset, abilityBarOffset); }
+REGISTER(TowersBarsManager) {
+  FIELDS(healthBarTemplate, abilityBarTemplate, parent, healthBarOffset, abilityBarOffset);
+}
 
 namespace {
 constexpr int kPreloadedBars = 2;

@@ -40,7 +40,8 @@ void Tower::UpdateAttack() {
   if (cooldownTimer >= 0) cooldownTimer -= Time::Delta();
   const TargetingType kind = targeting->targetingType;
   if (interval <= 0 || cooldownTimer > 0 || kind == TargetingType::None) return;
-  if (kind != TargetingType::Path) Helper::LookAtAngle(towerRotationPoint, currentTarget->Position(), Projectile::kNose);
+  if (kind != TargetingType::Path)
+    Helper::LookAtAngle(towerRotationPoint, currentTarget->Position(), Projectile::kNose);
   if (Time::Now() - lastShotTime < interval) return;
 
   if (kind == TargetingType::Path) {
