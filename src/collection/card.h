@@ -30,6 +30,7 @@ struct UnitSaveData : InventoryItemSaveData {
   Callback<> OnRankChanged;
 
   int TotalLevel() const { return level + rankLevels + 1; }
+  std::array<Callback<>*, 3> Changes() { return {&OnXPChanged, &OnLevelChanged, &OnRankChanged}; }
   // These three also tell the listeners.
   void SetLevel(int value);
   void SetXP(int value);

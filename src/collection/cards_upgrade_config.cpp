@@ -1,5 +1,6 @@
 #include "collection/cards_upgrade_config.h"
 
+#include "collection/card.h"
 #include "engine/engine.h"
 
 REGISTER_ENUM(MaterialType, RedHerb, RedScales, BlueHerb, BlueScales, GreenHerb, GoldenHerb, PurpleHerb, PurpleScales,
@@ -31,4 +32,8 @@ bool CardRankData::HasXpToLeave(int level, int xp) const {
 float CardRankData::ProgressOf(int level, int xp) const {
   const std::optional<int> needed = XpToLeave(level);
   return needed ? Clamp01(static_cast<float>(xp) / static_cast<float>(*needed)) : 0;
+}
+
+bool CardsUpgradeConfig::IsAtLevelCap(const UnitSaveData& progress) const {
+  return progress.level + 1 >= RankRow(progress.rank).levelLimit;
 }

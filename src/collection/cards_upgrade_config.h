@@ -7,6 +7,7 @@
 #include "engine/assets/asset.h"
 
 struct Sprite;
+struct UnitSaveData;
 
 // How the dragons of one rarity progress.
 struct CardUpgradeData {
@@ -71,4 +72,6 @@ class CardsUpgradeConfig : public Asset {
   }
   const CardRankData& RarityRow(UnitCategory rarity) const { return cardRanks.at(static_cast<int>(rarity)); }
   const CardRankData& RankRow(int rank) const { return cardRanks.at(rank); }
+  // At or past the last level of its rank.
+  bool IsAtLevelCap(const UnitSaveData& progress) const;
 };

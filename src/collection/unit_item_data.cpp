@@ -10,7 +10,7 @@ REGISTER(UnitItemData) {
   CSV_FIELDS(category, element);
   FIELDS(unitData);
   CSV_FIELDS(backgroundColor, darkColor, inventoryBackgroundColor, unlockedByDefault, inDeckByDefault);
-  FIELDS(attributes, graphics, unitImage, background, elementIcon, stats);
+  FIELDS(attributes, graphics, unitImage, background, elementIcon, passiveIcon, activeIcon, stats);
 }
 
 const OrderedMap<AttributeType, UpgradeAttribute>& UnitItemData::GetAttributes() const {

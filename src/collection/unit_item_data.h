@@ -26,6 +26,9 @@ class UnitItemData : public InventoryItem<UnitSaveData> {
   const Sprite* unitImage = nullptr;
   const Sprite* background = nullptr;
   const Sprite* elementIcon = nullptr;
+  // For the ability pages of the detail screen.
+  const Sprite* passiveIcon = nullptr;
+  const Sprite* activeIcon = nullptr;
   UnitStats stats;
 
   Callback<> OnXPChanged;
