@@ -1,3 +1,5 @@
+#include "battle/match/match_manager.h"
+#include "battle/match/sound_popup.h"
 #include "core/sound/sound_database.h"
 #include "core/sound/sound_events.h"
 #include "memory_save.h"
@@ -161,4 +163,19 @@ TEST(MatchMutes, AreRestoredShownAndStored) {
   EXPECT_TRUE(popup->Find("Mutes/EffectsSwitch/Off")->IsActive());
   game.Tap("Close");
   EXPECT_FALSE(popup->Find("Backdrop")->IsActive());
+}
+
+TEST(MatchMutes, KeepHandsOffTheDragonsExceptInTheTutorial) {
+  TestGame game;
+  const Ref<SoundPopup> popup = Instantiate(Template<SoundPopup>::Named("match/sound_popup"));
+  const Ref<MatchManager> match = game.Spawn("{name: Director, active: false}")->AddComponent<MatchManager>();
+  BaseMatchManager::Instance = match;
+  popup->MuteUnmuteMaster();
+  EXPECT_FALSE(match->CanInteractWithUnits);
+  popup->ClosePopupPanel();
+  EXPECT_TRUE(match->CanInteractWithUnits);
+
+  match->InTutorial = true;
+  popup->MuteUnmuteMaster();
+  EXPECT_TRUE(match->CanInteractWithUnits);
 }
