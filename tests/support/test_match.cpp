@@ -7,9 +7,7 @@
 #include "core/profile/profile.h"
 
 namespace {
-bool IsUncovered(std::string_view scene) {
-  return Scenes::ActiveName() == scene && !Sight::IsVisible(FindObject("LoadingScreen"));
-}
+bool IsUncovered(std::string_view scene) { return Scenes::ActiveName() == scene && !FindObject("LoadingScreen/Cover"); }
 
 void Quieten(BaseMatchManager& match, const TestMatch::Setup& setup) {
   match.StopSpawning = !setup.waves;
@@ -24,6 +22,7 @@ TestMatch::TestMatch(const Setup& setup)
   Launch();
   if (!WaitUntil([] { return IsUncovered("Main-UI"); })) throw PlayFailure("the menu did not open");
 
+  Step(2);
   Assets::Get<ProfileData>("profile").OnlineData().Set(OnlineDataFields::Arena, setup.arena);
   config = Assets::Get<MatchConfigContainer>("match_configs/by_arena").GetConfig(setup.arena)->matchConfig;
   config->useAttackSystem = setup.attackSystem;

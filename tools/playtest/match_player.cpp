@@ -38,7 +38,9 @@ float Strength(const UnitItemData& type, int mergeLevel, int upgradeLevel) {
   return damage / (type.stats.fireRate - dragon.attackInterval.at(mergeLevel) - dragon.bonusInterval.at(upgradeLevel));
 }
 
-float NewcomerStrength(const UnitItemData& type) { return Strength(type, 0, Side().towerLevels.GetOr(type.unitData, 0)); }
+float NewcomerStrength(const UnitItemData& type) {
+  return Strength(type, 0, Side().towerLevels.GetOr(type.unitData, 0));
+}
 
 float SummonWorth() {
   float total = 0;
@@ -121,7 +123,7 @@ bool MatchPlayer::PlayMatch() {
   fmt::print("result: {} {:.0f}\n", *result.won ? "win" : "loss", seconds);
 
   pilot.Tap("Continue");
-  const auto backInMenu = [] { return Scenes::ActiveName() == "Main-UI" && !Sight::IsVisible(FindObject("LoadingScreen")); };
+  const auto backInMenu = [] { return Scenes::ActiveName() == "Main-UI" && !FindObject("LoadingScreen/Cover"); };
   if (!pilot.WaitUntil(backInMenu, kLoadingPatience)) throw PlayFailure("the menu did not come back");
   return *result.won;
 }
@@ -162,7 +164,8 @@ bool MatchPlayer::SummonFrom(std::vector<Ref<GridCell>> cells) {
   std::erase_if(cells, [](const Ref<GridCell>& cell) { return cell->IsBusy() || !cell->object->IsActive(); });
   const auto appeal = [towers = Side().Towers()](const Ref<GridCell>& cell) {
     const UnitItemData* type = Match().unitsInventory->items.at(Match().TowerIndexOf(*cell));
-    const auto kin = std::ranges::count_if(towers, [&](const auto& t) { return t->unitData == type && t->mergeLevel == 0; });
+    const auto kin =
+        std::ranges::count_if(towers, [&](const auto& t) { return t->unitData == type && t->mergeLevel == 0; });
     return std::pair(kin % 2, NewcomerStrength(*type));
   };
   std::ranges::stable_sort(cells, std::greater(), appeal);
@@ -191,8 +194,7 @@ bool MatchPlayer::Swap() {
   const TowerMerge& hand = *Side().towerMerge;
   if (!Match().config->useAttackSystem || !Match().CanSwapUnits || hand.attackPods.empty()) return false;
   const Ref<TowerPod> worst = std::ranges::min(hand.attackPods, {}, ClaimToAttackPod);
-  if (hand.swappingEnabled)
-    return ClaimToAttackPod(hand.selectedPod) > ClaimToAttackPod(worst) && Tap(worst->object);
+  if (hand.swappingEnabled) return ClaimToAttackPod(hand.selectedPod) > ClaimToAttackPod(worst) && Tap(worst->object);
 
   const Ref<TowerPod> best = std::ranges::max(
       Side().towerPods, {}, [](const Ref<TowerPod>& pod) { return pod->IsAttackPod() ? -1 : ClaimToAttackPod(pod); });
