@@ -1,0 +1,179 @@
+#include "abilities/bosses/boss_ability.h"
+#include "abilities/status/status_effects_manager.h"
+#include "battle/zombies/creep.h"
+#include "campaign/campaign_analytics_events.h"
+#include "campaign/campaign_game.h"
+
+namespace {
+constexpr int kLethal = 1'000'000;
+
+class CampaignMatch : public testing::Test, public Tracked {
+ protected:
+  CampaignMatch() {
+    node.miniBosses = {game.Boss("doctor_volt"), game.Boss("count_daze")};
+    node.finalBoss = game.Boss("boulder_bruiser");
+    for (OpponentBoss* boss : {node.miniBosses[0], node.miniBosses[1], node.finalBoss}) boss->maxHealth = 500;
+    node.bossHealthMultiplier = 2;
+    node.bossPathHealthMultiplier = 1.5f;
+    node.useMinibosses = true;
+    node.miniBossRate = 1;
+    node.startingWaves = 0;
+    node.totalWaves = 0;
+    node.enemiesPerWave = 2;
+    node.enemiesAdded = 1;
+    node.enemiesMultiplier = 0.5f;
+    EventManager::AddListener(this, &CampaignMatch::OnComplete);
+  }
+
+  void OnComplete(const CMP_MATCH_COMPLETE& event) { results.push_back(event.win); }
+
+  // Kills ordinary zombies as they come, until `done`.
+  bool MowUntil(const std::function<bool()>& done) {
+    return game.WaitUntil(
+        [&] {
+          for (const Ref<Enemy>& zombie : std::vector(game.Path()->enemies)) {
+            if (zombie->creepObject->type != CreepType::Normal) continue;
+            ++killedInWave[game.match->waveNumber];
+            game.Hit(zombie, kLethal);
+          }
+          return done();
+        },
+        120);
+  }
+
+  Ref<Enemy> NextBoss() {
+    MowUntil([&] { return !game.Path()->enemies.empty(); });
+    return game.Path()->enemies.at(0);
+  }
+
+  int Graves() const {
+    return std::ranges::count_if(game.match->graves, [](const Ref<SceneObject>& grave) { return grave->IsActive(); });
+  }
+
+  SaveFolder save{"graduate"};
+  CampaignGame game{save};
+  Campaign_Node& node = game.Node();
+  std::vector<bool> results;
+  std::map<int, int> killedInWave;
+};
+
+TEST_F(CampaignMatch, BossesComeDownInTurnWithTheHealthTheyHaveLeft) {
+  node.startingWaves = 2;
+  node.miniBossRate = 2;
+  game.Enter();
+  game.Expect("Enemies left: 2");
+  game.Hit(game.match->miniBosses[1], 200);
+  const struct {
+    const char* name;
+    int wave, health;
+  } arrivals[] = {{"Count Daze", 3, 1200}, {"Doctor Volt", 5, 1500}, {"Boulder Bruiser", 7, 1500}};
+  for (const auto& arrival : arrivals) {
+    const Ref<Enemy> boss = NextBoss();
+    EXPECT_EQ(boss->creepObject->creepName, arrival.name);
+    EXPECT_EQ(game.match->waveNumber, arrival.wave);
+    EXPECT_EQ(boss->health, arrival.health);
+    EXPECT_TRUE(results.empty());
+    game.Hit(boss, kLethal);
+  }
+  game.Wait(3);
+  EXPECT_EQ(results, std::vector{true});
+  EXPECT_EQ(Graves(), 3);
+  EXPECT_EQ(node.SaveData->winStars, 3);
+  EXPECT_EQ(killedInWave, (std::map<int, int>{{0, 2}, {1, 2}, {2, 3}, {3, 3}, {4, 4}, {5, 4}, {6, 5}, {7, 5}}));
+}
+
+TEST_F(CampaignMatch, TheFinalBossFallingInTheRowWinsOnce) {
+  game.Enter();
+  game.Wait(4);
+  const Ref<CampaignBoss> boss = game.match->finalBossObject;
+  game.Hit(boss, 0);
+  game.Hit(boss, 250);
+  EXPECT_EQ(boss->healthText->text, "750/1000");
+  EXPECT_EQ(boss->healthBarFill->fill, 0.75f);
+  boss->StatusEffectsManager().AddStatusEffect("venom", {StatusEffectType::Poisoned, false, -50, 1.5f}, -50);
+  game.Wait(2);
+  EXPECT_EQ(boss->health, 700);
+
+  game.Hit(boss, kLethal);
+  game.Hit(boss, kLethal);
+  game.Step(2);
+  EXPECT_EQ(Graves(), 1);
+  const size_t paid = CampaignManager::Instance->rewards.size();
+  game.match->EndMatch(true);
+  game.match->CheckForWin();
+  game.Wait(3);
+  EXPECT_EQ(results, std::vector{true});
+  EXPECT_EQ(CampaignManager::Instance->rewards.size(), paid);
+}
+
+TEST_F(CampaignMatch, ARowBossThatIsCalledDownCannotDieInTheRow) {
+  game.Enter();
+  MowUntil([&] { return game.match->bossPhase; });
+  game.Hit(game.match->miniBosses.back(), kLethal);
+  EXPECT_EQ(NextBoss()->creepObject->creepName, "Count Daze");
+  EXPECT_EQ(Graves(), 0);
+  ASSERT_EQ(game.match->miniBosses.size(), 1u);
+  EXPECT_EQ(game.match->miniBosses[0]->config, node.miniBosses[0]);
+}
+
+TEST_F(CampaignMatch, ARowBossThatTakesTheLastHeartIsALoss) {
+  game.Enter();
+  NextBoss();
+  game.match->player->SetCastleHealth(1);
+  game.WaitUntil([&] { return game.match->matchEnded; }, 120);
+  game.Wait(3);
+  EXPECT_EQ(results, std::vector{false});
+  EXPECT_EQ(game.match->waveNumber, 0);
+  EXPECT_FALSE(node.SaveData->completed);
+  EXPECT_EQ(CampaignManager::Instance->rewards.size(), node.loseRewards.size());
+  game.Expect("Defeat");
+}
+
+TEST_F(CampaignMatch, WithAWaveCountTheFinalBossComesLastAndMayReachASturdyCastle) {
+  node.totalWaves = 2;
+  game.Enter();
+  const Ref<Enemy> boss = NextBoss();
+  EXPECT_EQ(game.match->waveNumber, 1);
+  EXPECT_EQ(boss->health, 1000);
+  game.WaitUntil([&] { return game.match->matchEnded; }, 120);
+  EXPECT_EQ(results, std::vector{true});
+  EXPECT_EQ(node.SaveData->winStars, 3 - boss->damage);
+}
+
+TEST_F(CampaignMatch, TimersCanSendTheBossesInstead) {
+  node.useMinibosses = false;
+  node.spawnBossOnWaveEnd = true;
+  node.matchConfig->minibossTimer = 3;
+  node.matchConfig->waves = {{5, node.matchConfig->waves.front().creepTable}};
+  game.Enter();
+  const Ref<Enemy> likeness = NextBoss();
+  EXPECT_EQ(likeness->creepObject->type, CreepType::Miniboss);
+  game.Hit(likeness, kLethal);
+  const Ref<Enemy> boss = NextBoss();
+  EXPECT_EQ(boss->creepObject->type, CreepType::Boss);
+  EXPECT_EQ(game.match->allEnemies.size(), 3u);
+  game.Hit(boss, kLethal);
+  game.Step(2);
+  EXPECT_EQ(game.match->waveNumber, 1);
+  EXPECT_EQ(game.match->SpawnedEnemies(), 0);
+}
+
+TEST_F(CampaignMatch, BossesActOnATimerThatSlowsStretchAndTheTutorialHolds) {
+  struct : CampaignBossAbility {
+    void TriggerAbility(Ref<CampaignBoss>) override { times.push_back(Time::Now()); }
+    std::vector<float> times;
+  } ability;
+  ability.triggerTime = 4;
+  game.Enter();
+  game.match->StopSpawning = true;
+  node.finalBoss->ability = &ability;
+  const StatusEffect slow(StatusEffectType::DecreaseAttackSpeedOfOpponent, true, 50, 0);
+  game.match->finalBossObject->StatusEffectsManager().AddStatusEffect("slow", slow, slow.amount);
+  game.Wait(5);
+  EXPECT_TRUE(ability.times.empty());
+  game.match->DisableOpponent = false;
+  game.Wait(7);
+  ASSERT_EQ(ability.times.size(), 2u);
+  EXPECT_NEAR(ability.times[1] - ability.times[0], 6, 0.05);
+}
+}  // namespace
