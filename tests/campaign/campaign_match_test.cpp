@@ -126,7 +126,7 @@ TEST_F(CampaignMatch, ARowBossThatTakesTheLastHeartIsALoss) {
   EXPECT_EQ(game.match->waveNumber, 0);
   EXPECT_FALSE(node.SaveData->completed);
   EXPECT_EQ(CampaignManager::Instance->rewards.size(), node.loseRewards.size());
-  game.Expect("Defeat");
+  game.Expect("DEFEAT");
 }
 
 TEST_F(CampaignMatch, WithAWaveCountTheFinalBossComesLastAndMayReachASturdyCastle) {
