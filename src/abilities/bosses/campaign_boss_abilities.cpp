@@ -38,7 +38,7 @@ Routine CutMergeLevels(Pods pods, std::string sound) {
       dragon->UpdateMergeLevel();
       continue;
     }
-    pods[i]->ClearPod(false);
+    pods[i]->RemoveTower();
     Sounds::PlayCached("DragonKill");
     FxManager::Show("FX_Dragon_Die", pods[i]->object);
   }
