@@ -5,6 +5,7 @@
 #include "battle/projectiles/projectile_zombie.h"
 #include "board/grid/grid_cell.h"
 #include "campaign/campaign_game.h"
+#include "collection/unit_stats.h"
 
 namespace {
 constexpr int kFull = CampaignGame::kDragonHealth;
@@ -100,6 +101,9 @@ TEST_F(CampaignBossAbilities, TheWardenLocksLashesAndHealsByTurns) {
 
 TEST_F(CampaignBossAbilities, BoltsSeekOnlyAttackPods) {
   Meet<GenericMB_Bolt>("doctor_volt", {0, 1, 8});
+  for (const Ref<Tower>& dragon : dragons) {
+    dragon->currentPod->SetActiveAbilityType(dragon == dragons[2] ? ActiveAbilityType::Support : ActiveAbilityType::Attack);
+  }
   Cast();
   game.Wait(3);
   EXPECT_EQ(Wounds(), (std::vector{0, 60, 60}));

@@ -48,6 +48,7 @@ class CampaignGame : public TestGame {
     OpenScene("Campaign");
     match = BaseMatchManager::Instance.As<CampaignMatchManager>();
     match->DisableOpponent = true;
+    for (const Ref<CampaignBoss>& boss : match->allEnemies) boss->abilityTime = 0;
     Step(2);
   }
 

@@ -93,6 +93,7 @@ TEST_F(CampaignMenu, LockedButtonsAndRegionsFollowTheirNodes) {
   Prefs::Delete("Analytics_PVP_UNLOCK");
   for (const int node : {5, 0, 1}) {
     const Ref<SceneObject> button = game.Spawn(fmt::format(R"(
+name: Button
 LockedButton: {{node: campaign/chapter1/node{}, unlockedObjects: Open, unlockEvent: PVP_UNLOCK}}
 children: [{{name: Open}}]
 )", node));
@@ -102,6 +103,7 @@ children: [{{name: Open}}]
   EXPECT_EQ(unlocks.count, 1);
 
   const Ref<SceneObject> map = game.Spawn(R"(
+name: Map
 CampaignProgressLoading:
   nodes: [campaign/chapter1/node0, campaign/chapter1/node5, campaign/chapter1/node1]
   regionLocks: Locks/*

@@ -8,6 +8,7 @@ constexpr int kEnergy = CurrenciesDataFields::Energy;
 // A manager of its own: 1 energy every 600 seconds, up to 10.
 Ref<EnergyManager> SpawnEnergy(TestGame& game) {
   const Ref<SceneObject> object = game.Spawn(R"(
+name: Energy
 Label: {}
 EnergyManager: {profile: profile, timerText: Timer, energyText: ., maxEnergy: 10, energyRewardTime: 600}
 children: [{name: Timer, Label: {}}]
