@@ -102,7 +102,8 @@ TEST_F(CampaignBossAbilities, TheWardenLocksLashesAndHealsByTurns) {
 TEST_F(CampaignBossAbilities, BoltsSeekOnlyAttackPods) {
   Meet<GenericMB_Bolt>("doctor_volt", {0, 1, 8});
   for (const Ref<Tower>& dragon : dragons) {
-    dragon->currentPod->SetActiveAbilityType(dragon == dragons[2] ? ActiveAbilityType::Support : ActiveAbilityType::Attack);
+    dragon->currentPod->SetActiveAbilityType(dragon == dragons[2] ? ActiveAbilityType::Support
+                                                                  : ActiveAbilityType::Attack);
   }
   Cast();
   game.Wait(3);

@@ -28,10 +28,13 @@ class CampaignGame : public TestGame {
   }
 
   void AwaitMenu() {
-    ASSERT_TRUE(WaitUntil([] { return Scenes::ActiveName() == "Main-UI" && Sight::PressPoint(FindObject("CampaignTab")); }));
+    ASSERT_TRUE(
+        WaitUntil([] { return Scenes::ActiveName() == "Main-UI" && Sight::PressPoint(FindObject("CampaignTab")); }));
   }
 
-  static Campaign_Config& Chapter(int index) { return *Assets::Get<CampaignsContainer>("campaigns").campaigns.at(index); }
+  static Campaign_Config& Chapter(int index) {
+    return *Assets::Get<CampaignsContainer>("campaigns").campaigns.at(index);
+  }
   static Campaign_Node& Node(int index = kOpenNode) { return *Chapter(0).nodes.at(index); }
   static OpponentBoss* Boss(const std::string& name) { return &Assets::Get<OpponentBoss>("campaign/bosses/" + name); }
   static Wallet& Purse() { return CampaignManager::Instance->profile->Currencies(); }
@@ -45,10 +48,10 @@ class CampaignGame : public TestGame {
   // Opens the node's battle, with bosses that stand still until the test lets them act.
   void Enter(int index = kOpenNode) {
     Select(index);
+    const ListenerId hold = Scenes::onLoaded.Add([] { BaseMatchManager::Instance->DisableOpponent = true; });
     OpenScene("Campaign");
+    Scenes::onLoaded.Remove(hold);
     match = BaseMatchManager::Instance.As<CampaignMatchManager>();
-    match->DisableOpponent = true;
-    for (const Ref<CampaignBoss>& boss : match->allEnemies) boss->abilityTime = 0;
     Step(2);
   }
 

@@ -10,7 +10,9 @@ class CampaignMenu : public testing::Test {
  protected:
   static bool Shows(const char* name) { return Sight::IsVisible(FindObject(name)); }
   static Ref<UICampaign> Screen() { return FindInScene<UICampaign>(); }
-  void OpenPreparation() { game.Run("tap CampaignTab\ntap Chapter1\ntap Level4/Node/Play\nexpect \"Chapter 1 - Level 4\""); }
+  void OpenPreparation() {
+    game.Run("tap CampaignTab\ntap Chapter1\ntap Level4/Node/Play\nexpect \"Chapter 1 - Level 4\"");
+  }
 
   SaveFolder save{"graduate"};
   CampaignGame game{save};
@@ -60,7 +62,8 @@ TEST_F(CampaignMenu, PreparationShowsEachEnemyOnceWithTheBossFirst) {
   node.finalBoss = game.Boss("deathcap");
   OpenPreparation();
   std::vector<std::string> names;
-  for (const Ref<CampaignEnemyDisplay>& card : FindAllInScene<CampaignEnemyDisplay>()) names.push_back(card->enemyName->text);
+  for (const Ref<CampaignEnemyDisplay>& card : FindAllInScene<CampaignEnemyDisplay>())
+    names.push_back(card->enemyName->text);
   ASSERT_EQ(names.size(), 3u);
   EXPECT_EQ(names[0], "Deathcap");
   EXPECT_EQ(names[1], "Doctor Volt");
@@ -96,7 +99,8 @@ TEST_F(CampaignMenu, LockedButtonsAndRegionsFollowTheirNodes) {
 name: Button
 LockedButton: {{node: campaign/chapter1/node{}, unlockedObjects: Open, unlockEvent: PVP_UNLOCK}}
 children: [{{name: Open}}]
-)", node));
+)",
+                                                           node));
     game.Step();
     EXPECT_EQ(button->Child(0)->ActiveSelf(), node < CampaignGame::kOpenNode);
   }

@@ -18,7 +18,8 @@ std::map<std::string, double> Holdings() {
       {"Dust", CampaignGame::Purse().Get(CurrenciesDataFields::Dust)},
       {"Experience", campaign.profile->OnlineData().Get(OnlineDataFields::XP)},
       {"Upgrade Materials", std::accumulate(collection.materials->begin(), collection.materials->end(), 0)}};
-  for (const BoosterItemData* booster : campaign.boosterInventory->items) held["Booster"] += booster->SavedData->quantity;
+  for (const BoosterItemData* booster : campaign.boosterInventory->items)
+    held["Booster"] += booster->SavedData->quantity;
   for (const std::shared_ptr<Card>& card : *collection.inventory) {
     ++held[fmt::format("Random {} Dragon", EnumName(collection.TypeOf(*card)->category))];
   }
@@ -79,8 +80,8 @@ TEST_F(CampaignRewards, EveryAuthoredRewardPaysWhatItLists) {
 
 TEST_F(CampaignRewards, DrawsReachEveryDragonAndAllButTheRarestHorns) {
   for (int i = 0; i < 200; ++i) {
-    for (const char* type : {"random_common", "random_uncommon", "random_rare", "random_epic", "random_legendary",
-                             "upgrade_materials"}) {
+    for (const char* type :
+         {"random_common", "random_uncommon", "random_rare", "random_epic", "random_legendary", "upgrade_materials"}) {
       campaign.GiveReward(Make(type, 1), 1);
     }
   }

@@ -37,6 +37,7 @@ class UICampaignBattlePrepMenu : public Component {
   void ClosePanel();
   // Closes it without going back to the map.
   void closePanelHUD();
+  bool CanAfford() const;
   void BeingBattle();
 
   void OnUpdate() override { ShadeBattleButton(); }
@@ -45,7 +46,6 @@ class UICampaignBattlePrepMenu : public Component {
   const Campaign_Node& Node() const;
   void DisplayEnemies(const std::vector<Creep*>& enemies);
   void DisplayRewards(const std::vector<Reward>& rewards);
-  bool CanAfford() const;
   void ShadeBattleButton();
 
   Campaign_Config* nodeData = nullptr;
