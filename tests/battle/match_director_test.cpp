@@ -4,7 +4,7 @@
 #include "battle/match/pvp_analytics_events.h"
 #include "battle/results/ui_result.h"
 #include "board/boosters/booster_inventory.h"
-#include "collection/units_inventory.h"
+#include "collection/unit.h"
 #include "core/profile/profile.h"
 #include "support/test_match.h"
 
