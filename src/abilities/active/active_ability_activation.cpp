@@ -48,6 +48,11 @@ void ActiveAbilityActivation::OnStart() {
   MouseEvents::Instance->OnClicked.Add(this, &ActiveAbilityActivation::SelectTower);
 }
 
+void ActiveAbilityActivation::OnUpdate() {
+  // A dragon can be killed while it is being aimed.
+  if (highlightedPod && !selectedTower) Deselect();
+}
+
 ActiveAbility& ActiveAbilityActivation::SelectedAbility() const { return *selectedTower->unitObject->activeAbility; }
 
 std::vector<Ref<Character>> ActiveAbilityActivation::AvailableTargets() const {

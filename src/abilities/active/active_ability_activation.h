@@ -23,6 +23,7 @@ class ActiveAbilityActivation : public Component {
   Callback<> TargetSelected;
 
   void OnStart() override;
+  void OnUpdate() override;
 
   // Hears every click of the match.
   void SelectTower();
