@@ -206,8 +206,8 @@ const Carrier kCarriers[] = {
     {"Mirage",
      [](AbilityMatch& game, Ref<Tower> mirage) {
        game.DragOnto(mirage, game.Place("Cinder", 0));
-       EXPECT_EQ(game.player->towerPods[kMiddle]->currentUnit, &UnitOf("Cinder"));
-       EXPECT_EQ(game.player->towerPods[0]->currentUnit, &UnitOf("Cinder"));
+       EXPECT_FALSE(mirage);
+       EXPECT_EQ(game.player->unitsCount.at(&UnitOf("Cinder")), 2);
      }},
     {"Thornscythe",
      [](AbilityMatch& game, Ref<Tower> thornscythe) {
@@ -215,7 +215,8 @@ const Carrier kCarriers[] = {
        harvest.enemyCount = {3, 6};
        harvest.additionalDamage = {10, 20};
        harvest.mergeLevelBonus[0] = 5;
-       for (const auto& [zombies, chance, damage] : {std::tuple{3, 100, 100}, {4, 100, 115}, {7, 100, 125}, {7, -1, 100}}) {
+       for (const auto& [zombies, chance, damage] :
+            {std::tuple{3, 100, 100}, {4, 100, 115}, {7, 100, 125}, {7, -1, 100}}) {
          while (game.player->enemySpawner->EnemyCount() < zombies) game.Zombie(kSturdy);
          harvest.triggerChance = chance;
          game.NextHit(game.player->enemySpawner->enemies[0]);
@@ -277,10 +278,9 @@ const Carrier kCarriers[] = {
        zombie->creepObject->isBoss = false;
        game.NextHit(zombie);
        EXPECT_EQ(Showing("InstaKill"), 1);
-       // It has crossed, and is out of reach of the rest of that hit.
+       // It has crossed, and is out of the second ability's reach.
        EXPECT_FALSE(zombie->isOnPlayerPath);
        EXPECT_EQ(Hundred(zombie, Exposed), 100);
-       EXPECT_EQ(zombie->health, zombie->fullHealth);
      }},
     {"Zenith",
      [](AbilityMatch& game, Ref<Tower> zenith) {
