@@ -30,8 +30,12 @@ int StrengthOf(const Ability& payload, const Tower& source) {
 void AddBuffNormal::Trigger(Ref<Tower> source, Ref<Character> target) {
   if (!AbilityTargets::IsLiving(target)) return;
   FxManager::Show(VFXname, target->object);
-  target->StatusEffectsManager().AddStatusEffect(id, statusEffect, StrengthOf(*this, *source), VFXname, target->object,
-                                                 [target](Effect&) { target->HideVFX(); });
+  StatusEffectsManager& store = target->StatusEffectsManager();
+  if (store.AddStatusEffect(id, statusEffect, StrengthOf(*this, *source), VFXname, target->object,
+                            [target](Effect&) { target->HideVFX(); })) {
+    // It lasts long enough for the dragon to be moved to another pod.
+    if (const Ref<VFX> look = store.Find(id)->vfx) look->Follow(target->object);
+  }
   PlaySFX();
 }
 
