@@ -56,10 +56,10 @@ void GameManager::HandOverRecords() {
   unitsInventory->SetInventory(Share(save.cards));
   unitsInventory->SetDecksData(save.deckData, Share(save.campaignDeckData));
   unitsInventory->SetMaterials(Share(save.materialsData));
-  if (boosterInventory) boosterInventory->SetPlayerData(Share(save.boosterData));
-  if (rewardsInventory) rewardsInventory->SetMilestoneData(save.rewardData);
-  if (progressionLadder) progressionLadder->SetSaveData(save.bracketsData, save.rewardData);
-  if (campaignsContainer) campaignsContainer->SetCampaignData(save.campaignConfigSaveData, save.campaignNodeSaveData);
+  boosterInventory->SetPlayerData(Share(save.boosterData));
+  rewardsInventory->SetMilestoneData(save.rewardData);
+  progressionLadder->SetSaveData(save.bracketsData, save.rewardData);
+  campaignsContainer->SetCampaignData(save.campaignConfigSaveData, save.campaignNodeSaveData);
   runtimeMatchData->tutorialData = save.tutorialData;
 }
 

@@ -156,9 +156,11 @@ TEST(Startup, AnUnfinishedTutorialResumesAtItsCheckpoint) {
 
 TEST(Startup, NoValueInASaveStopsIt) {
   const std::vector<Value> numbers = {-1, 0, 77, 2'000'000'000, -2'000'000'000};
+  const SaveFolder played("veteran");
+  InSeparateRun([&] { TestGame({.data = played.path}).Run("tap StoreTab"); });
   for (int round = 0; round < 8; ++round) {
     const SaveFolder folder("veteran");
-    Value save = ReadSave(folder);
+    Value save = ReadSave(played);
     const Value graduated = save["tutorialData"];
     std::vector<Value*> leaves;
     CollectLeaves(save, leaves);
