@@ -1,0 +1,160 @@
+#include "campaign/chests/chest_manager.h"
+#include "campaign/progress_game.h"
+#include "campaign/rewards/all_reward.h"
+#include "campaign/store/buy_booster_popup.h"
+#include "campaign/store/store_analytics_events.h"
+#include "campaign/store/store_manager.h"
+#include "core/ui/popup_system.h"
+
+namespace {
+ChestInventory& Chests() { return Assets::Get<ChestInventory>("chests"); }
+
+TEST(Store, EveryChestCostsItsPriceAndGivesTheCardsItShows) {
+  const SaveFolder save("graduate");
+  ProgressGame game(save);
+  EventLog<STORE_CHEST_PURCHASE> purchases;
+  game.Tap("StoreTab");
+  for (const ChestData& chest : Chests().items) {
+    if (chest.price == ChestData::kNotForSale) continue;
+    SCOPED_TRACE(chest.name);
+    game.SetCoins(chest.price);
+    const Holdings before = game.Owned();
+    const int cards = Count(*game.collection.inventory);
+    // Leaving an offer must not leave its purchase behind on the button.
+    game.Run("tap ScoutChest\ntap ChestOffer/Frame/Close");
+
+    const Ref<SceneObject> tile = FindObject(Text::Replace(chest.name, " ", ""));
+    EXPECT_EQ(Text::Trim(tile->Find("Price/Text")->GetComponent<Label>()->text).ends_with(Text::Number(chest.price)),
+              true);
+    EXPECT_TRUE(tile->Find("Holds")->GetComponent<Label>()->text.starts_with(Text::Number(chest.rewards[0].amount)));
+    game.Tap(tile);
+    game.Tap("BuyChest");
+    Holdings shown = game.TapThroughChests();
+    shown["Coins"] = -chest.price;
+    EXPECT_EQ(game.GainedSince(before), shown);
+    EXPECT_EQ(Count(*game.collection.inventory), cards + chest.rewards[0].amount);
+    EXPECT_EQ(purchases.events.back().Purchase_Cost, chest.price);
+  }
+  EXPECT_EQ(purchases.events.size(), 3u);
+}
+
+TEST(Store, TooFewCoinsBuyNothing) {
+  const SaveFolder save("graduate");
+  ProgressGame game(save);
+  EventLog<STORE_CHEST_PURCHASE> purchases;
+  const int price = Chests().GetChestByName("Scout Chest")->price;
+  game.SetCoins(price - 1);
+  const Holdings before = game.Owned();
+  game.Run("tap StoreTab\ntap ScoutChest\ntap BuyChest\nexpect \"Not enough coins!\"\ntap Okay");
+
+  EXPECT_EQ(game.GainedSince(before), Holdings());
+  EXPECT_FALSE(Assets::Get<PopupSystem>("popups").IsPopupOpened());
+  ASSERT_EQ(purchases.events.size(), 1u);
+  EXPECT_FALSE(purchases.events[0].Is_Purchase_Successful);
+  EXPECT_EQ(purchases.events[0].Purchase_Cost, price);
+}
+
+TEST(Store, APlainChestShowsItsLinesAndSkipsThoseWithNothingToShow) {
+  const SaveFolder save("graduate");
+  ProgressGame game(save);
+  using enum ChestRewardType;
+  ChestData chest = Chests().items[0];
+  chest.name = "Plain";
+  chest.price = 0;
+  chest.rewards = {{Coins, 100, {}}, {LegendaryUnit, 1, {}}, {RareUnit, 1, {}}, {Gems, 5, {}}};
+  Chests().items.push_back(chest);
+  for (UnitItemData* dragon : game.collection.items) {
+    if (dragon->category == UnitCategory::Legendary) dragon->category = UnitCategory::Epic;
+  }
+  const Holdings before = game.Owned();
+  EventLog<STORE_CHEST_PURCHASE> purchases;
+
+  game.Tap("StoreTab");
+  FindInScene<StoreManager>()->ShowChestPannel("Plain");
+  game.Tap("BuyChest");
+  const Ref<ChestManager> manager = FindInScene<ChestManager>();
+  EXPECT_EQ(manager->GetUnitsRewards(chest).at(RareUnit)->category, UnitCategory::Rare);
+  const Holdings shown = game.TapThroughChests();
+  EXPECT_EQ(shown.size(), 3u);
+  EXPECT_EQ(shown, game.GainedSince(before));
+  EXPECT_EQ(FindInScene<AllReward>()->spawnedReward.size(), 2u);
+  EXPECT_EQ(purchases.events.at(0).Reward_Coin_Value, 100);
+  EXPECT_EQ(purchases.events.at(0).rewardList.size(), 3u);
+}
+
+TEST(Store, RaritiesFollowTheirWeights) {
+  Random::Seed(1);
+  std::array<int, 5> drawn{};
+  for (int i = 0; i < 10000; ++i)
+    ++drawn.at(ChestManager::PickRandomRarity({.WeightedUnitChance = {40, 40, 0, 20, 0}}));
+  EXPECT_NEAR(drawn[0], 4000, 200);
+  EXPECT_NEAR(drawn[1], 4000, 200);
+  EXPECT_NEAR(drawn[3], 2000, 200);
+  EXPECT_EQ(drawn[2] + drawn[4], 0);
+}
+
+TEST(Store, TheShopChestCanGiveEveryDragon) {
+  const SaveFolder save("graduate");
+  ProgressGame game(save);
+  ChestData chest = *Chests().GetChestByName("Shop Chest");
+  chest.rewards[0].amount = 2000;
+  const Ref<ChestManager> manager = FindInScene<ChestManager>(true);
+  manager->Roll(chest);
+  for (UnitItemData* dragon : game.collection.items)
+    EXPECT_TRUE(Contains(manager->rewardedUnits, dragon)) << dragon->name;
+  // A collection this size would only slow the save.
+  game.collection.inventory->clear();
+}
+
+TEST(Store, FreeCoinsWaitTheirHoursAcrossMidnightAndRestarts) {
+  const SaveFolder save("graduate");
+  const auto at = [](int day, int hour, int minute) { return DateTime::From({2040, 1, day, hour, minute, 0}); };
+  const auto openStore = [](ProgressGame& game) {
+    FindInScene<StoreManager>()->timeToWait = 4;
+    game.Tap("StoreTab");
+  };
+  InSeparateRun([&] {
+    ProgressGame game(save, {}, at(1, 23, 0));
+    game.SetCoins(0);
+    openStore(game);
+    game.Run("tap ClaimFreeCoins\ntap CollectReward\nwait 2\nexpect \"4h : 0m\"");
+    EXPECT_EQ(game.Coins(), 200);
+    game.Run("clock +5400\nexpect \"2h : 30m\"\ntap ClaimFreeCoins\nwait 2");
+    EXPECT_FALSE(Sight::Shows("Collect"));
+  });
+  InSeparateRun([&] {
+    ProgressGame game(save, {}, at(2, 2, 59) + TimeSpan::FromSeconds(20));
+    openStore(game);
+    game.Run("expect \"0h : 1m\"\nclock +60\nwait 0.1\ntap ClaimFreeCoins\nexpect \"Collect\"");
+    EXPECT_EQ(game.Coins(), 200);
+  });
+  // The last run ended with the reward still on screen. A day later, at the same hour, there is another.
+  ProgressGame game(save, {}, at(3, 3, 0));
+  EXPECT_EQ(game.Coins(), 400);
+  openStore(game);
+  game.Run("tap ClaimFreeCoins\ntap CollectReward\nwait 2");
+  EXPECT_EQ(game.Coins(), 600);
+}
+
+TEST(Store, BoostersAreBoughtOnConfirming) {
+  const SaveFolder save("graduate");
+  ProgressGame game(save);
+  BoosterItemData* first = game.boosters.items[0];
+  BoosterItemData* second = game.boosters.items[1];
+  game.SetCoins(ToInt(2 * first->price + second->price));
+  const Holdings before = game.Owned();
+  const Ref<BuyBoosterPopup> popup = FindInScene<BuyBoosterPopup>(true);
+  int bought = 0;
+
+  popup->Show({{first, 0}, {second, 1}}, [&] { ++bought; });
+  game.Expect("Buy 1 " + second->name + " booster?");
+  game.Tap("CancelBoosters");
+  popup->Show({{first, 2}, {second, 1}}, [&] { ++bought; });
+  game.Expect(fmt::format("Buy 2 {}, 1 {} boosters?", first->name, second->name));
+  game.Tap("ConfirmBoosters");
+  popup->BuySingle(first);
+
+  EXPECT_EQ(bought, 1);
+  EXPECT_EQ(game.GainedSince(before), (Holdings{{"Coins", -before.at("Coins")}, {first->name, 2}, {second->name, 1}}));
+}
+}  // namespace
