@@ -1,5 +1,6 @@
 // Taking over the save's records: a new player's defaults, and repairs to a damaged save.
 
+#include "collection/cards_upgrade_config.h"
 #include "collection/units_inventory.h"
 #include "engine/engine.h"
 
@@ -54,6 +55,10 @@ void UnitsInventory::RepairCards() {
       Log::Warning("[UnitsInventory] Card {} is of no known type; dropping it.", card->ID);
       RemoveFirst(*inventory, card);
     }
+    // Both index the upgrade tables.
+    UnitSaveData& progress = *card->SavedData;
+    progress.rank = Clamp(progress.rank, 0, Count(cardsUpgradeConfig->cardRanks) - 1);
+    progress.level = Clamp(progress.level, 0, cardsUpgradeConfig->RankRow(progress.rank).levelLimit);
   }
 }
 

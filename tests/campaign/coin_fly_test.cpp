@@ -105,9 +105,10 @@ TEST(DailyRewards, DaysOpenFromTheFirstClaimAndRestartAfterAnAbsence) {
   TestGame game;
   DailyRewardData calendar;
   calendar.dailyRewards.resize(6);
-  const Ref<DailyRewardSystem> screen =
-      game.Spawn("{active: false, DailyRewardSystem: {contentParent: ., rewardItemPrefab: test/daily_reward}}")
-          ->GetComponent<DailyRewardSystem>();
+  const Ref<DailyRewardSystem> screen = game.Spawn(
+                                                "{name: Calendar, active: false, DailyRewardSystem: {contentParent: ., "
+                                                "rewardItemPrefab: test/daily_reward}}")
+                                            ->GetComponent<DailyRewardSystem>();
   screen->dailyRewardData = &calendar;
   const auto openDays = [&] {
     screen->object->SetActive(false);

@@ -208,6 +208,7 @@ TEST(ArenaBackground, FollowsTheArenaAndLoopsOnlyWhenAsked) {
   Assets::Get<ProfileData>("profile").OnlineData().Set(OnlineDataFields::Arena, 3);
   for (const bool loop : {false, true}) {
     const Ref<SceneObject> scenery = game.Spawn(fmt::format(R"(
+name: Scenery
 ArenaChanger:
   profile: profile
   loopArenas: {}
