@@ -11,7 +11,7 @@
 namespace AbilityTargets {
 bool InCampaign() { return BaseMatchManager::Instance->config->gameMode == GameMode::Campaign; }
 
-bool IsLiving(Ref<Character> character) { return character && character->health > 0; }
+bool IsLiving(Ref<Character> character) { return character && character->object->IsActive() && character->health > 0; }
 
 Ref<Enemy> CurrentZombie(const Tower& tower) {
   const Ref<Enemy> zombie = tower.currentTarget;

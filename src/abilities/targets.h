@@ -12,7 +12,7 @@ class Tower;
 // Whom the dragons' abilities can reach.
 namespace AbilityTargets {
 bool InCampaign();
-// A dragon that was killed a moment ago stays in the scene until the frame ends.
+// A dragon killed a moment ago stays in the scene until the frame ends, as does a boss that left its row.
 bool IsLiving(Ref<Character> character);
 // The zombie that the dragon is shooting; empty once that has died or crossed to the other path.
 Ref<Enemy> CurrentZombie(const Tower& tower);

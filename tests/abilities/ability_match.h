@@ -36,6 +36,8 @@ class AbilityMatch : public TestMatch {
     WaitUntil([this] { return !match->starting; });
   }
 
+  ~AbilityMatch() { EXPECT_FALSE(log.Has("[FxManager]")) << "an effect was asked for by a name that none has"; }
+
   Ref<Tower> Sturdy(std::string_view dragon, int pod, Ref<PlayerManager> side = nullptr) {
     const Ref<Tower> tower = Place(dragon, pod, side);
     tower->health = tower->maxHealth = kSturdy;
@@ -56,4 +58,7 @@ class AbilityMatch : public TestMatch {
   }
 
   int& Mana(Ref<PlayerManager> side) { return side->resourcesManager->resources; }
+
+ private:
+  LogCapture log;
 };

@@ -56,6 +56,9 @@ void CampaignBoss::OnUpdate() {
   config->ability->TriggerAbility(this);
 }
 
+// Their looks would stay behind in the empty row.
+void CampaignBoss::OnDisable() { StatusEffectsManager().ClearEffects(); }
+
 float CampaignBoss::MaxHealth() const { return Node().bossHealthMultiplier * static_cast<float>(config->maxHealth); }
 
 int CampaignBoss::ScaledDamage(int damage) { return ToInt(Node().bossAbilityMultiplier * static_cast<float>(damage)); }

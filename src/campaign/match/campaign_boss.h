@@ -49,6 +49,7 @@ class CampaignBoss : public Character {
 
   void OnStart() override;
   void OnUpdate() override;
+  void OnDisable() override;
   void OnStatusEffectTick() override;
 
  private:
