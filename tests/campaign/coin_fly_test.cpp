@@ -80,9 +80,14 @@ TEST(CoinFly, WhatIsPendingIsCreditedOnLeavingTheMenuAndOnQuitting) {
     EXPECT_FALSE(Sight::IsVisible(CoinTrophyManager::Instance->object));
     EventManager::Raise(ShowEndScreen_Event(true, 10, 50));
   });
+  InSeparateRun([&] {
+    ProgressGame game(save);
+    EventManager::Raise(ShowTrail(60, 7));
+    game.Wait(1);
+  });
   const ProgressGame game(save);
-  EXPECT_EQ(game.Coins(), 100);
-  EXPECT_EQ(game.Trophies(), 40);
+  EXPECT_EQ(game.Coins(), 107);
+  EXPECT_EQ(game.Trophies(), 100);
 }
 
 TEST(CoinFly, RewardPanelsPayCoinsAndNothingElse) {

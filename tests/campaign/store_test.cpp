@@ -21,11 +21,10 @@ TEST(Store, EveryChestCostsItsPriceAndGivesTheCardsItShows) {
     const Holdings before = game.Owned();
     const int cards = Count(*game.collection.inventory);
     // Leaving an offer must not leave its purchase behind on the button.
-    game.Run("tap ScoutChest\ntap ChestOffer/Frame/Close");
+    game.Run("tap ScoutChest\ntap ChestOffer/Frame/Close\ntap RoyalChest\nback");
 
     const Ref<SceneObject> tile = FindObject(Text::Replace(chest.name, " ", ""));
-    EXPECT_EQ(Text::Trim(tile->Find("Price/Text")->GetComponent<Label>()->text).ends_with(Text::Number(chest.price)),
-              true);
+    EXPECT_TRUE(tile->Find("Price/Text")->GetComponent<Label>()->text.ends_with(Text::Number(chest.price)));
     EXPECT_TRUE(tile->Find("Holds")->GetComponent<Label>()->text.starts_with(Text::Number(chest.rewards[0].amount)));
     game.Tap(tile);
     game.Tap("BuyChest");

@@ -247,7 +247,11 @@ void TrophyPregressionSystem::ScrollToPosition(Ref<IProgressItem> item) {
   const float from = scrollRect->NormalizedPosition().y;
   const float to = scrollRect->PositionCentering(*item->object).y;
   if (std::abs(to - from) <= kScrollTolerance) return;
-  scrolling = Tweens::Number(this, from, to, kScrollSeconds, [this](float y) { scrollRect->SetVerticalPosition(y); });
+  scrolling = Tweens::Number(this, from, to, kScrollSeconds, [this](float y) {
+    // The player's finger takes over.
+    if (Input::PointerHeld()) return scrolling.Kill();
+    scrollRect->SetVerticalPosition(y);
+  });
 }
 
 void TrophyPregressionSystem::OpenRewardPanel(const Reward& reward) { rewardPanel->ShowPanel(reward); }

@@ -7,6 +7,7 @@
 #include "collection/units_inventory.h"
 #include "core/analytics/menu_analytics_events.h"
 #include "core/profile/profile.h"
+#include "core/ui/panel_events.h"
 #include "core/ui/popup_events.h"
 #include "engine/engine.h"
 
@@ -101,6 +102,7 @@ void StoreManager::Offer(const std::string& chestName, bool useNewSystem) {
   buyChestButton->onClick.Add(this, [this, chestName, useNewSystem] { BuyChest(chestName, *chest, useNewSystem); });
   getChest->SetActive(true);
   storePannel->SetActive(false);
+  Panels::Announce(getChest->name, getChest, [this] { BackToStore(); });
 }
 
 void StoreManager::ShowChestPannel(const std::string& chestName) {
@@ -163,6 +165,7 @@ void StoreManager::ReportPurchase(const RolledChest& rolled) const {
 }
 
 void StoreManager::BackToStore() {
+  Panels::Close(getChest->name);
   getChest->SetActive(false);
   storePannel->SetActive(true);
   openChestPannel->SetActive(false);
