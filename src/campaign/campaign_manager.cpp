@@ -53,7 +53,7 @@ void CampaignManager::SetWinRewards(int stars) {
 
 void CampaignManager::RollTiers(int stars) {
   std::vector<bool>& claimed = selectedNode->SaveData->claimedRewards;
-  const bool allClaimed = claimed.back();
+  const bool allClaimed = claimed.at(Campaign_Node::kRewardTiers - 1);
   for (int i = 0; i < Campaign_Node::kRewardTiers; ++i) {
     const CampaignNodeRewards& tier = selectedNode->campaignRewardDatas[i];
     if (tier.stars > stars || (claimed.at(i) && !allClaimed)) continue;
