@@ -23,9 +23,8 @@ TEST(CampaignJourney, ALossThenAWinPayWhatTheyShowAndOutlastARestart) {
     const auto reward = [](const char* type, float amount) {
       return std::vector<CampaignRewardData>{{{&Assets::Get<RewardType>(type), amount}}};
     };
-    node.campaignRewardDatas = {{{1, reward("rewards/coins", 100)},
-                                 {2, reward("rewards/random_rare", 1)},
-                                 {3, reward("rewards/dust", 8)}}};
+    node.campaignRewardDatas = {
+        {{1, reward("rewards/coins", 100)}, {2, reward("rewards/random_rare", 1)}, {3, reward("rewards/dust", 8)}}};
     node.loseRewards = reward("rewards/coins", 7);
     game.Purse().Set(CurrenciesDataFields::Coins, 0);
 
