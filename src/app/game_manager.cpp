@@ -11,12 +11,13 @@
 #include "core/sound/sound_events.h"
 #include "engine/engine.h"
 #include "tutorial/stress_test_event.h"
+#include "tutorial/tutorial_system.h"
 
 using Zv::TowerDefence::GameManager;
 
 REGISTER(GameManager, AppRoot) {
   FIELDS(profileData, unitsInventory, boosterInventory, rewardsInventory, runtimeMatchData, progressionLadder,
-         campaignsContainer, tutorialCheckpoints);
+         campaignsContainer, tutorialSystem, tutorialCheckpoints);
 }
 
 namespace {
@@ -81,6 +82,7 @@ SceneType GameManager::ResumeTutorial() {
   TutorialData& tutorial = *saveFile().tutorialData;
   const TutorialCheckpoint& checkpoint = CheckpointFor(tutorial.lastStep);
   tutorial.lastStep = checkpoint.checkpointID;
+  tutorialSystem->Play(saveFile().tutorialData, 0);
   runtimeMatchData->matchID = NewGuid();
   return SceneOf(checkpoint.sceneLocation);
 }

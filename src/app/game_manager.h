@@ -7,6 +7,7 @@
 class BoosterInventory;
 class CampaignsContainer;
 class RuntimeMatchData;
+class TutorialSystem;
 class UnitsInventory;
 
 namespace Zv::TowerDefence {
@@ -21,6 +22,7 @@ class GameManager : public Core::AppBase<SaveFile, SaveHeader> {
   RuntimeMatchData* runtimeMatchData = nullptr;
   Ladder<TDBracket>* progressionLadder = nullptr;
   CampaignsContainer* campaignsContainer = nullptr;
+  Ref<TutorialSystem> tutorialSystem;
   // In ascending order.
   std::vector<TutorialCheckpoint> tutorialCheckpoints;
 

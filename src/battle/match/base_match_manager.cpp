@@ -25,6 +25,8 @@
 #include "collection/cards_upgrade_config.h"
 #include "collection/unit.h"
 #include "collection/units_inventory.h"
+#include "core/analytics/menu_analytics_events.h"
+#include "core/events/core_events.h"
 #include "core/profile/profile.h"
 #include "core/sound/sound_events.h"
 #include "core/time/time_utils.h"
@@ -32,6 +34,8 @@
 #include "core/util/collection_extensions.h"
 #include "core/util/singleton.h"
 #include "engine/engine.h"
+#include "tutorial/tutorial_overlay.h"
+#include "tutorial/tutorial_system.h"
 
 REGISTER(BaseMatchManager) {
   FIELDS(runtimeMatchData, objectsContainer, matchConfigContainer, profile, unitsInventory, cardsUpgradeConfig,
@@ -68,6 +72,7 @@ void BaseMatchManager::OnEnable() {
 
 void BaseMatchManager::OnDisable() {
   runtimeMatchData->OnGameStateChanged.Remove(this, &BaseMatchManager::GameStateChanged);
+  if (TutorialCommonCanvas::Instance) TutorialCommonCanvas::Instance->skipTutorialButton->onClick.Clear();
   EventManager::RemoveListener(this, &BaseMatchManager::CellClicked);
   if (!InTutorial) Sounds::StopMusic("Music_Gameplay");
   // Leaving during the ending must not leave the rest of the game in slow motion.
@@ -285,6 +290,16 @@ void BaseMatchManager::ReleaseTowerDamageText(Ref<TweenManager> text) { Release(
 void BaseMatchManager::playBarAnimation() {
   animBarFill->Play("ManaBarVFXFull");
   animIcon->Play("ManaBarVFX 1");
+}
+
+void BaseMatchManager::SkipTutorial() {
+  const Ref<TutorialSystem> tutorial = FindInScene<TutorialSystem>();
+  EventManager::Raise(FTUE_SKIP(tutorial->currentStepIndex));
+  tutorial->Play(runtimeMatchData->tutorialData, 0);
+  EventManager::Raise(BackToMainMenu_Event());
+  TutorialCommonCanvas::Instance->Clear();
+  // A lesson may have stopped the clock.
+  Time::SetScale(1);
 }
 
 void BaseMatchManager::AnnounceEnd() {

@@ -166,6 +166,8 @@ class BaseMatchManager : public Component {
   void ReleaseDamageText(Ref<TweenManager> text);
   void ReleaseTowerDamageText(Ref<TweenManager> text);
   void playBarAnimation();
+  // Breaks off a replay of the tutorial and goes back to the menu.
+  void SkipTutorial();
 
   Routine Starting(float timeIsSeconds);
   // The pause between two waves.

@@ -16,6 +16,7 @@
 #include "core/ui/tabs.h"
 #include "engine/engine.h"
 #include "tutorial/survey_events.h"
+#include "tutorial/tutorial_overlay.h"
 
 REGISTER(TrophyPregressionSystem) {
   FIELDS(profileData, unitsInventory, boosterInventory, chestInventory, chestManager, progressionSystemData, uiTabMenu,
@@ -207,7 +208,8 @@ void TrophyPregressionSystem::CheckForRewards() {
   if (Prefs::GetInt(kAnnouncedKey, -1) == unclaimedRewardIndex) return EventManager::Raise(CHECK_FOR_SURVEY());
 
   Prefs::SetInt(kAnnouncedKey, unclaimedRewardIndex);
-  if (unclaimedRewardIndex != -1) ShowPanel();
+  const bool inLesson = TutorialCommonCanvas::Instance && TutorialCommonCanvas::Instance->tutorialEnabled;
+  if (unclaimedRewardIndex != -1 && !inLesson) ShowPanel();
   rewardsChecked = true;
 }
 
