@@ -1,5 +1,6 @@
 #include "abilities/status/status_effects_manager.h"
 #include "battle/boosters/booster_manager_td.h"
+#include "battle/bots/opponent_ai.h"
 #include "battle/match/match_events.h"
 #include "battle/match/pvp_analytics_events.h"
 #include "battle/results/ui_result.h"
@@ -277,4 +278,15 @@ TEST(MatchReplay, TheSameSeedAndTapsGiveTheSameMatch) {
   const std::string first = play(7);
   EXPECT_EQ(play(7), first);
   EXPECT_NE(play(8), first);
+}
+
+TEST(PlainRival, DoesNotWaitForEverForAPairToMerge) {
+  TestMatch game({.bot = true, .prepare = [](MatchConfig& config) { config.initialResource = 0; }});
+  OpponentAI& bot = *game.opponent->opponentAI;
+  bot.difficulty = BotDifficulty{.waitTime = 0.1f, .manaMultiplier = 1, .decisionsWeights = {0, 10, 90, 0, 0, 0}};
+  bot.SetDifficultyData();
+  game.Place("Cinder", 0, game.opponent);
+  game.Place("Zapp", 1, game.opponent);
+  game.opponent->resourcesManager->SetResources(10'000);
+  EXPECT_TRUE(game.WaitUntil([&] { return game.opponent->Towers().size() >= 6; }, 60));
 }

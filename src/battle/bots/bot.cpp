@@ -22,7 +22,6 @@
 REGISTER(Bot) { FIELDS(playerManager, waitStartTime, decisionsWeights); }
 
 namespace {
-constexpr int kTowersBeforeUpgrading = 3;
 constexpr int kTowersBeforeDiscarding = 5;
 constexpr float kChanceToKeepAll = 0.75f;
 

@@ -38,6 +38,8 @@ class Bot : public Component {
   static bool CanBeMerged(Ref<TowerPod> first, Ref<TowerPod> second);
 
  protected:
+  static constexpr int kTowersBeforeUpgrading = 3;
+
   // What the bots know of the player.
   struct Record {
     int played = 0;

@@ -75,7 +75,11 @@ float OpponentAI::Decide() {
     return Random::Range(kShortestOpeningWait, kLongestOpeningWait);
   }
   if (TakeDecision(decision)) return Random::Range(minDecisionTime, maxDecisionTime);
-  targetedDecision = decision;
+  // Only what mana will make possible is worth waiting for. A missing pair or an empty booster stays as it is
+  // until the bot does something else.
+  if (decision == kSummon || (decision == kUpgrade && GetUnitsNumber() >= kTowersBeforeUpgrading)) {
+    targetedDecision = decision;
+  }
   return waitTime;
 }
 
