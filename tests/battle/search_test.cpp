@@ -11,6 +11,7 @@
 
 namespace {
 RuntimeMatchData& Record() { return Assets::Get<RuntimeMatchData>("runtime_match_data"); }
+bool PopupOpen() { return Assets::Get<PopupSystem>("popups").IsPopupOpened(); }
 
 TEST(OpponentSearch, CanBeCancelledAndThenFindsARival) {
   const SaveFolder save("graduate");
@@ -63,5 +64,28 @@ TEST(OpponentSearch, RivalsAreNearThePlayerAndBringStrongerBoostersOnAStreak) {
     EXPECT_EQ(std::pair(*trophies.begin(), *trophies.rbegin()), test.rivalTrophies);
     EXPECT_EQ(std::pair(*boosters.begin(), *boosters.rbegin()), test.boosters);
   }
+}
+
+TEST(OpponentSearch, HintsComeBeforeTheSearchAndLeaveNoPopupBehind) {
+  const SaveFolder save("graduate");
+  ProgressGame game(save);
+  game.SetCoins(100000);
+  for (BoosterItemData* booster : game.boosters.items) booster->SavedData->quantity = 0;
+  game.Run("tap Play\nwait 0.5");
+  EXPECT_TRUE(FindObject("BoosterPopup"));
+  EXPECT_TRUE(PopupOpen());
+  game.Run("back\nwait 0.5");
+  EXPECT_FALSE(FindObject("BoosterPopup"));
+  EXPECT_FALSE(PopupOpen());
+  EXPECT_EQ(Record().state, MatchmakingState::None);
+
+  game.boosters.items[0]->SavedData->quantity = 1;
+  game.boosters.SetPlayerSelectedBooster(game.boosters.items[0]);
+  game.collection.selectedUnits.at(0)->SavedData->quantity = 100000;
+  game.Run("tap Play\ntap PlayAnyway\ntap CancelSearch");
+  EXPECT_FALSE(PopupOpen());
+  EXPECT_EQ(Prefs::GetInt("PopupIgnoredTimes"), 1);
+  game.Tap("Play");
+  EXPECT_EQ(Record().state, MatchmakingState::LookingForOpponent);
 }
 }  // namespace

@@ -31,7 +31,7 @@ void UIButtonsEvents::OnStart() { ignoredTimes = Prefs::GetInt(kIgnoredKey); }
 
 void UIButtonsEvents::PlayMatch() {
   if (ShouldOfferBooster()) {
-    if (!buyBoosterPopup || WasDismissed("BoosterSelectionPopup")) return Play();
+    if (WasDismissed("BoosterSelectionPopup")) return Play();
     buyBoosterPopup->SetActive(true);
     return Popups::Show("SelectBoosterPopup");
   }
