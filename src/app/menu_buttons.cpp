@@ -5,13 +5,14 @@
 #include "core/events/core_events.h"
 #include "core/ui/panel_events.h"
 #include "core/ui/popup_events.h"
+#include "core/ui/popup_system.h"
 #include "engine/engine.h"
 #include "tutorial/stress_test_event.h"
 
 using Zv::TowerDefence::UIExample;
 
 REGISTER(ExitPopup) {
-  FIELDS(exitPanel, matchmaking);
+  FIELDS(exitPanel, matchmaking, popupSystem);
   METHODS(ExitApp, Stay);
 }
 REGISTER(PopupOpener) { METHODS(Open); }
@@ -22,6 +23,7 @@ void ExitPopup::OnDisable() { EventManager::RemoveListener<ShowExitPopup>(this, 
 
 void ExitPopup::ShowPopup() {
   if (matchmaking && matchmaking->isOpened) return;
+  if (popupSystem && popupSystem->IsPopupOpened()) return;
   const auto show = [panel = exitPanel] { panel->SetActive(true); };
   const auto hide = [panel = exitPanel] { panel->SetActive(false); };
   EventManager::Raise(DisplayPanel(object->name, object, nullptr, show, hide));

@@ -2,6 +2,7 @@
 
 #include "engine/scene/scene_object.h"
 
+class PopupSystem;
 class UIMatchmaking;
 
 // Asks whether to quit when the back key finds nothing else to close.
@@ -10,6 +11,8 @@ class ExitPopup : public Component {
   Ref<SceneObject> exitPanel;
   // The back key means nothing while the search for an opponent is showing.
   Ref<UIMatchmaking> matchmaking;
+  // A press of the back key that closes a popup is not a wish to leave.
+  PopupSystem* popupSystem = nullptr;
 
   void ExitApp() const;
   void Stay() const;

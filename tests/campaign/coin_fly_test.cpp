@@ -99,7 +99,7 @@ TEST(CoinFly, RewardPanelsPayCoinsAndNothingElse) {
 
   const RewardBundle bundle{.RewardItems = {{&Assets::Get<RewardType>("rewards/coins"), 500}}};
   Popups::Show("Reward", bundle);
-  game.Run("expect \" 500 COINS \"\ntap Awesome\nwait 2\nback\nwait 2\nback");
+  game.Run("expect \" 500 COINS \"\ntap Awesome\nwait 2");
   EXPECT_EQ(game.Coins(), 500);
   Popups::Show("Reward", bundle);
   game.Run("wait 1\nback\nwait 2");
