@@ -157,7 +157,15 @@ TEST(Startup, AnUnfinishedTutorialResumesAtItsCheckpoint) {
 TEST(Startup, NoValueInASaveStopsIt) {
   const std::vector<Value> numbers = {-1, 0, 77, 2'000'000'000, -2'000'000'000};
   const SaveFolder played("veteran");
-  InSeparateRun([&] { TestGame({.data = played.path}).Run("tap StoreTab"); });
+  InSeparateRun([&] {
+    TestGame game({.data = played.path});
+    StartUp(game);
+    // Gives every wallet an entry to spoil for each key.
+    const ProfileData& player = *Root()->profileData;
+    for (Wallet* wallet : {&player.Currencies(), &player.OnlineData(), &player.PlayerStats()}) {
+      for (int key = 0; key <= ProfileDataFields::Campaign_Matches; ++key) wallet->Add(key, 0);
+    }
+  });
   for (int round = 0; round < 8; ++round) {
     const SaveFolder folder("veteran");
     Value save = ReadSave(played);
