@@ -1,5 +1,6 @@
 #include "app/example/byte_extensions.h"
 #include "app/game_manager.h"
+#include "battle/matchmaking/matchmaking_base.h"
 #include "board/match_flow_events.h"
 #include "board/runtime_match_data.h"
 #include "campaign/campaign_events.h"
@@ -262,12 +263,23 @@ TEST(MenuFrame, BackAsksBeforeQuitting) {
   const SaveFolder folder("graduate");
   TestGame game({.data = folder.path});
   StartUp(game);
+  game.Run("tap SettingsButton\nback\nwait 0.5");
+  EXPECT_FALSE(Sight::Shows("Settings") || Sight::Shows("Leave Quorvale?"));
   for (const std::string answer : {"back", "tap Stay"}) {
     game.Run("back\nexpect \"Leave Quorvale?\"\nwait 0.5\n" + answer + "\nwait 0.5");
     EXPECT_FALSE(Sight::Shows("Leave Quorvale?")) << answer;
   }
   game.Run("back\nwait 0.5\ntap ConfirmQuit");
   EXPECT_TRUE(Application::IsQuitting());
+}
+
+TEST(MenuFrame, BackDoesNothingDuringTheSearch) {
+  const SaveFolder folder("graduate");
+  TestGame game({.data = folder.path});
+  StartUp(game);
+  EventManager::Raise(SearchForOpponent_Event(true));
+  game.Run("wait 0.5\nback\nwait 0.5");
+  EXPECT_FALSE(Sight::Shows("Leave Quorvale?"));
 }
 
 TEST(MenuFrame, AToastHidesItself) {
