@@ -13,6 +13,7 @@
 #include "core/profile/profile.h"
 #include "engine/engine.h"
 
+REGISTER(ResultPlayerPanel) { FIELDS(playerName, castle, banner, hearts); }
 REGISTER(UIResult::ResultPlayerPanel) { FIELDS(playerName, winCastle, loseCastle, hearts, stars); }
 REGISTER(UIResult) {
   FIELDS(isCampaign, winPanel, winnerAnimation, looseAnimation, profileHolder, runtimeMatchData, playerPanel,

@@ -66,3 +66,11 @@ class UIResult : public Component {
   void ApplyTrophyLoss(int change);
   void ShowRewards();
 };
+
+// A side's corner of a result screen that is drawn with images alone.
+struct ResultPlayerPanel {
+  Ref<Label> playerName;
+  Ref<Image> castle;
+  Ref<Image> banner;
+  std::vector<Ref<Image>> hearts;
+};
