@@ -17,9 +17,8 @@ REGISTER(ResultPlayerPanel) { FIELDS(playerName, castle, banner, hearts); }
 REGISTER(UIResult::ResultPlayerPanel) { FIELDS(playerName, winCastle, loseCastle, hearts, stars); }
 REGISTER(UIResult) {
   FIELDS(isCampaign, winPanel, winnerAnimation, looseAnimation, profileHolder, runtimeMatchData, playerPanel,
-         playerPanelLose, opponentPanel, opponentPanelWin, openAnim, cardsUpgradeConfig, rewardBoxes,
-         dragonRewardBoxes, regionName, trophies, node, coins, profileTrophies, profileCoins, soundButton, starFillMat,
-         starEmptyMat);
+         playerPanelLose, opponentPanel, opponentPanelWin, openAnim, cardsUpgradeConfig, rewardBoxes, dragonRewardBoxes,
+         regionName, trophies, node, coins, profileTrophies, profileCoins, soundButton, starFillMat, starEmptyMat);
 }
 
 namespace {
