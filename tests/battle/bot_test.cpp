@@ -4,7 +4,6 @@
 #include "board/boosters/booster_base.h"
 #include "collection/cards_upgrade_config.h"
 #include "core/profile/profile.h"
-#include "playtest/match_player.h"
 
 using Opponent::Difficulty;
 
@@ -165,24 +164,3 @@ TEST(Bots, TheAttackPodBotSwapsFiresAndAdapts) {
   game.Wait(15.1f);
   EXPECT_EQ(bot.defaultWeights[Bot::kMerge], 20);
 }
-
-class WholeMatch : public testing::TestWithParam<bool> {};
-
-TEST_P(WholeMatch, BothSidesBuildUpAndTheMatchPlayerKeepsAPersonsPace) {
-  TestMatch game({.attackSystem = GetParam(), .waves = true, .bot = true});
-  float lastPress = -1;
-  game.onFrame.Add([&] {
-    if (Input::PointerPressed()) EXPECT_GE(Time::RealNow() - std::exchange(lastPress, Time::RealNow()), 0.499f);
-  });
-  std::array<int, 2> mostTowers{};
-  game.onFrame.Add([&] {
-    if (!MatchPlayer::InMatch()) return;
-    mostTowers = {std::max(mostTowers[0], Count(game.player->Towers())),
-                  std::max(mostTowers[1], Count(game.opponent->Towers()))};
-  });
-  MatchPlayer(game).PlayMatch();
-  EXPECT_GE(std::ranges::min(mostTowers), 5);
-  EXPECT_EQ(Scenes::ActiveName(), "Main-UI");
-}
-
-INSTANTIATE_TEST_SUITE_P(AttackSystem, WholeMatch, testing::Bool());

@@ -83,7 +83,9 @@ bool ProjectileManager::TargetPath(Projectile& shot) {
 }
 
 bool ProjectileManager::TargetEnemy(Projectile& shot) {
-  if (!shot.target || shot.target->IsDead || shot.target->enemySpawner != playerManager->enemySpawner || !shot.source) {
+  const bool hasTarget =
+      shot.target && !shot.target->IsDead && shot.target->enemySpawner == playerManager->enemySpawner;
+  if (!hasTarget || !shot.source || !shot.source->currentPod) {
     Free(shot);
     return false;
   }

@@ -158,6 +158,7 @@ void PlayerManager::UpdateHealth() {
 }
 
 void PlayerManager::OnBoosterCharge() {
+  textManager->UpdateText();
   if (!booster->IsCharged()) return;
   if (BoosterItemData* selected = SelectedBooster(); isPlayer && selected && !selected->name.empty())
     EventManager::Raise(PVP_BOOSTER_ACTIVE(Match().matchID, selected, boosterUseCount));
