@@ -64,5 +64,5 @@ class ProjectileBase : public ProjectileBody {
   virtual void SetDamage(Ref<Tower>, Ref<Character>, int /*dmg*/, float /*armorPenetration*/) {}
 
  private:
-  [[noreturn]] static void Refuse() { throw std::logic_error("not implemented for this kind of projectile"); }
+  [[noreturn]] static void Refuse() { throw std::logic_error("this kind of projectile cannot be armed that way"); }
 };
