@@ -54,7 +54,8 @@ std::string CollectionGame::Slots() const {
 
 std::string CollectionGame::List() const {
   std::vector<Ref<SceneObject>> cards = screen->unitsParent->Children();
-  std::ranges::sort(cards, {}, [](Ref<SceneObject> card) { return std::pair(-card->Position().y, card->Position().x); });
+  std::ranges::sort(cards, {},
+                    [](Ref<SceneObject> card) { return std::pair(-card->Position().y, card->Position().x); });
   std::vector<std::string> names;
   for (const Ref<SceneObject>& card : cards) names.push_back(card->name);
   return Text::Join(names, " ");

@@ -141,8 +141,9 @@ TEST_F(CollectionModel, EveryBotRollChangesEveryPositionUnlessThereIsNoTypeToSpa
 
 TEST_F(CollectionModel, SortingKeepsACardGrantedWhileItWaits) {
   bool sorted = false;
-  game.Spawn("{name: Host, Canvas: {}}")->GetComponent<Canvas>()->StartRoutine(
-      collection.SortInventory([&] { sorted = true; }));
+  game.Spawn("{name: Host, Canvas: {}}")->GetComponent<Canvas>()->StartRoutine(collection.SortInventory([&] {
+    sorted = true;
+  }));
   collection.AddCard(collection.FindType("Halo"));
   EXPECT_FALSE(sorted);
   game.Step(2);
@@ -160,7 +161,9 @@ TEST_F(CollectionModel, PlayerLevelsCarryOverPayAndStopAtTheLast) {
                          {{reward("coins", 7), reward("unit_halo", 1), reward("random_mythic", 1)}},
                          {{reward("dust", 9), reward("random_epic", 1), reward("upgrade_materials", 3)}}};
   const Wallet& online = levels.profile->OnlineData();
-  const auto standing = [&] { return std::pair(online.GetInt(OnlineDataFields::Level), online.GetInt(OnlineDataFields::XP)); };
+  const auto standing = [&] {
+    return std::pair(online.GetInt(OnlineDataFields::Level), online.GetInt(OnlineDataFields::XP));
+  };
 
   levels.AddExp(99);
   EXPECT_EQ(standing(), std::pair(0, 99));

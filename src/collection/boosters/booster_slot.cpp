@@ -3,7 +3,7 @@
 #include "board/boosters/booster_item_data.h"
 #include "engine/engine.h"
 
-REGISTER(BoosterSlot) { FIELDS(boosterName, boosterIcon); }
+REGISTER(BoosterSlot) { FIELDS(boosterName, boosterIcon, noBoosterText); }
 
 void BoosterSlot::SetData(BoosterItemData* item) {
   booster = item;
@@ -12,6 +12,6 @@ void BoosterSlot::SetData(BoosterItemData* item) {
 
 void BoosterSlot::UpdateUI() {
   if (!booster) return;
-  boosterName->text = booster->name;
+  boosterName->text = booster->name.empty() ? noBoosterText : booster->name;
   boosterIcon->sprite = booster->graphics;
 }

@@ -11,6 +11,8 @@ class BoosterSlot : public Component {
  public:
   Ref<Label> boosterName;
   Ref<Image> boosterIcon;
+  // For the item without a name, which stands for having none.
+  std::string noBoosterText;
 
   void Init(BoosterItemData* item) { SetData(item); }
   BoosterItemData* Data() const { return booster; }
