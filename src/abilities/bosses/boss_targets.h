@@ -37,10 +37,9 @@ T DrawAndRemove(std::vector<T>& list) {
 
 // Draws again while `avoid` holds, but not for ever: the last draw stands regardless.
 template <class T, class Predicate>
-T DrawAvoiding(const std::vector<T>& list, Predicate avoid) {
-  constexpr int kMaxRedraws = 11;
+T DrawAvoiding(const std::vector<T>& list, Predicate avoid, int maxRedraws = 11) {
   T drawn = Draw(list);
-  for (int redraws = 0; redraws < kMaxRedraws && avoid(drawn); ++redraws) drawn = Draw(list);
+  for (int redraws = 0; redraws < maxRedraws && avoid(drawn); ++redraws) drawn = Draw(list);
   return drawn;
 }
 

@@ -1,5 +1,6 @@
 #include "abilities/bosses/boss_zombie_king.h"
 
+#include "abilities/bosses/boss_blows.h"
 #include "abilities/bosses/boss_targets.h"
 #include "abilities/bosses/divisible_enemy.h"
 #include "abilities/status/status_effects_manager.h"
@@ -44,8 +45,9 @@ void Boss_ZombieKing::TriggerAbility(Ref<Enemy> king) {
   if (PartOf(king).divisionGeneration == numberOfDivisions || pods.empty()) return;
   for (int i = 0; i < targetCount; ++i) {
     const Ref<TowerPod> pod = BossTargets::DrawUnaffected(pods, king->towersAffectedByAbility);
-    statusEffect.amount = SlimedInterval(*pod->tower) / attackSpeedReduction;
-    king->StartRoutine(king->BossAttackTrigger(projectile, king, pod, kSlimeDamage, false, 0, {}, nullptr));
+    // Mana upgrades can take that interval below 0, and slime must never speed a dragon up.
+    statusEffect.amount = std::max(SlimedInterval(*pod->tower), 0.f) / attackSpeedReduction;
+    BossBlows::Throw(king, projectile, pod, kSlimeDamage);
   }
 }
 

@@ -1,5 +1,6 @@
 #include "abilities/bosses/campaign_boss_abilities.h"
 
+#include "abilities/bosses/boss_blows.h"
 #include "abilities/bosses/boss_targets.h"
 #include "abilities/fx/fx_manager.h"
 #include "abilities/status/status_effects_manager.h"
@@ -30,18 +31,7 @@ Routine CutMergeLevels(Pods pods, std::string sound) {
   constexpr float kWindUp = 0.7f;
   co_await Seconds(kWindUp);
   Sounds::Play(sound);
-  for (size_t i = 1; i < pods.size(); i += 2) {
-    const Ref<Tower> dragon = pods[i]->tower;
-    if (!dragon) continue;
-    if (dragon->mergeLevel > 0) {
-      dragon->SetMergeLevel(dragon->mergeLevel - 1);
-      dragon->UpdateMergeLevel();
-      continue;
-    }
-    pods[i]->RemoveTower();
-    Sounds::PlayCached("DragonKill");
-    FxManager::Show("FX_Dragon_Die", pods[i]->object);
-  }
+  BossBlows::ScorchEverySecond(pods);
 }
 
 // On its pod: neither killed nor merged away, not even earlier in this frame.

@@ -65,7 +65,9 @@ void Projectile_Zombie::resolveBullet() {
     tower.SetIsStunned(true);
   }
   const auto afflict = [&tower](const std::string& id, const StatusEffect& effect, Ref<SceneObject> where) {
-    tower.StatusEffectsManager().AddStatusEffect(id, effect, effect.amount, effect.vfx, where);
+    if (!tower.StatusEffectsManager().AddStatusEffect(id, effect, effect.amount, effect.vfx, where)) return;
+    // The dragon may be swapped to another pod while it lasts.
+    if (const Ref<VFX> look = tower.StatusEffectsManager().Find(id)->vfx) look->Follow(tower.object);
   };
   if (applyStatusEffectOnHit) afflict(statusEffectID, *statusEffect, target->object);
   if (bossAbility && bossAbility->projectileAppliesSE && source && !source->IsDead)
