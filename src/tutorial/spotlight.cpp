@@ -2,7 +2,7 @@
 
 #include "engine/engine.h"
 
-REGISTER(Spotlight) { FIELDS(masks, shade, frame); }
+REGISTER(Spotlight) { FIELDS(masks, margin, shade, frame); }
 
 namespace {
 // What is left of some rectangles once a hole is cut out of them.
@@ -31,7 +31,8 @@ void Spotlight::OnLateUpdate() {
   std::vector<Rect> openings;
   for (const Ref<SceneObject>& mask : masks) {
     if (!mask->IsActive()) continue;
-    openings.push_back(Camera::ScreenRect(*mask));
+    const Rect target = Camera::ScreenRect(*mask);
+    openings.push_back({target.min - margin, target.max + margin});
     dark = Without(dark, openings.back());
   }
   Cover(dark, shades, shade);

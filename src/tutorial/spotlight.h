@@ -12,6 +12,8 @@ class Image;
 class Spotlight : public Component {
  public:
   std::vector<Ref<SceneObject>> masks;
+  // Widens each opening on every side, in screen units.
+  Vec2 margin;
   // A piece of the dark, and the rim of an opening.
   Template<Image> shade;
   Template<Image> frame;

@@ -101,7 +101,8 @@ void TowerMerge::DragTower() {
 }
 
 void TowerMerge::DragTower(Ref<TowerPod> pod) {
-  if (!pod->occupied) return;
+  // The tutorial can put a tower in the player's hand before the drag begins.
+  if (!pod->occupied || heldTower) return;
   BeginDrag(pod);
   heldTower->sortingGroup->order = heldTower->defaultSortingGroup + 1;
   heldTower->ToggleBar(heldTower->healthBar, false);

@@ -1,0 +1,95 @@
+#include "playtest/tutorial_player.h"
+
+#include "board/runtime_match_data.h"
+#include "engine/engine.h"
+#include "playtest/menu_player.h"
+#include "playtest/sight.h"
+#include "tutorial/tutorial_overlay.h"
+#include "tutorial/tutorial_system.h"
+
+namespace {
+constexpr float kGlanceSeconds = 0.25f;
+// How long he waits for the guide before he looks for the next battle himself.
+constexpr float kPatienceInMenu = 5;
+constexpr float kLongestStep = 20 * 60;
+constexpr float kLongestGesture = 2;
+// In screen units a frame. A hand that moves farther has jumped back to the start of its gesture.
+constexpr float kJump = 40;
+
+bool InMenu() { return Scenes::ActiveName() == "Main-UI" && !FindObject("LoadingScreen/Cover"); }
+
+int CurrentStep() {
+  const Ref<TutorialSystem> tutorial = FindInScene<TutorialSystem>();
+  return tutorial ? tutorial->currentStepIndex : 0;
+}
+
+void PlayTutorial(Pilot& pilot) { TutorialPlayer(pilot).PlayUntil(TutorialPlayer::HasGraduated); }
+
+const AutoPlayer kTutorial("tutorial", PlayTutorial);
+}  // namespace
+
+bool TutorialPlayer::HasGraduated() {
+  return InMenu() && !FindInScene<TutorialSystem>()->isPlaying;
+}
+
+void TutorialPlayer::PlayUntil(const std::function<bool()>& condition) {
+  int furthest = -1;
+  float reachedAt = 0;
+  lastGuided = Time::RealNow();
+  while (!condition()) {
+    if (const int step = CurrentStep(); step > furthest) std::tie(furthest, reachedAt) = std::pair(step, Time::RealNow());
+    if (Time::RealNow() - reachedAt > kLongestStep) {
+      throw PlayFailure(fmt::format("the tutorial is stuck at step {}", CurrentStep()));
+    }
+    Act();
+  }
+}
+
+void TutorialPlayer::Act() {
+  if (FindObject("LoadingScreen/Cover") || AnswerMessage() || FollowHand()) {
+    lastGuided = Time::RealNow();
+  } else if (MatchPlayer::InMatch()) {
+    lastGuided = Time::RealNow();
+    if (fights) return player.Play();
+  } else if (TapAny({"Consent/Frame/Accept", "ClaimMilestone", "\"Continue\"", "\"OK\"", "PlayAnyway"})) {
+    lastGuided = Time::RealNow();
+  } else if (InMenu() && Time::RealNow() - lastGuided > kPatienceInMenu) {
+    ApproachCampaignBattle(pilot, player);
+  }
+  pilot.Wait(kGlanceSeconds);
+}
+
+bool TutorialPlayer::AnswerMessage() {
+  const Ref<TutorialCommonCanvas> overlay = TutorialCommonCanvas::Instance;
+  if (!overlay) return false;
+  return std::ranges::any_of(overlay->object->GetComponentsInChildren<FTUE_message>(), [this](const auto& box) {
+    return box->m_nextButton->object->template GetComponent<Image>()->raycastTarget && TapAt(box->m_messagePosition);
+  });
+}
+
+bool TutorialPlayer::FollowHand() {
+  const Ref<SceneObject> hand = FindObject("TutorialHand/HandIcon");
+  if (!Sight::IsVisible(hand)) return false;
+  const Vec2 seenAt = hand->Position();
+  pilot.Wait(kGlanceSeconds);
+  if (!hand->IsActive()) return true;
+  hand->Position() == seenAt ? (void)TapAt(hand) : CopyDrag(hand);
+  return true;
+}
+
+// Watches the hand until it jumps back, which shows both ends of its way.
+void TutorialPlayer::CopyDrag(Ref<SceneObject> hand) {
+  Vec2 end = hand->Position();
+  const bool jumped = pilot.WaitUntil(
+      [&] {
+        if (Distance(hand->Position(), end) > kJump) return true;
+        end = hand->Position();
+        return false;
+      },
+      kLongestGesture);
+  if (jumped) player.DragBetween(hand->Position(), end);
+}
+
+bool TutorialPlayer::TapAny(std::initializer_list<const char*> targets) {
+  return std::ranges::any_of(targets, [this](const char* target) { return player.TapNamed(target); });
+}
