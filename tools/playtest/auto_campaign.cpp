@@ -1,3 +1,5 @@
+#include "playtest/auto_campaign.h"
+
 #include "campaign/menu/campaign_buttons.h"
 #include "campaign/menu/ui_campaign.h"
 #include "campaign/menu/ui_campaign_battle_prep_menu.h"
@@ -59,8 +61,7 @@ void Dismiss(MatchPlayer& player) {
 void PlayCampaign(Pilot& pilot) {
   MatchPlayer player(pilot);
   for (int glance = 0; glance < kMostGlances && !MatchPlayer::InMatch(); ++glance) {
-    const Ref<UICampaign> screen = FindInScene<UICampaign>();
-    if (screen && !Approach(pilot, player, *screen)) Dismiss(player);
+    ApproachCampaignBattle(pilot, player);
     pilot.Wait(kGlanceSeconds);
   }
   player.PlayMatch();
@@ -68,3 +69,8 @@ void PlayCampaign(Pilot& pilot) {
 
 const AutoPlayer kCampaign("campaign", PlayCampaign);
 }  // namespace
+
+void ApproachCampaignBattle(Pilot& pilot, MatchPlayer& player) {
+  const Ref<UICampaign> screen = FindInScene<UICampaign>();
+  if (screen && !Approach(pilot, player, *screen)) Dismiss(player);
+}

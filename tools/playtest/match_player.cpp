@@ -210,10 +210,24 @@ bool MatchPlayer::FireAbility() {
 
 bool MatchPlayer::UseBooster() { return IsBoosterReady() && TapNamed("Booster/BoosterButton"); }
 
-std::optional<Vec2> MatchPlayer::Reach(Ref<SceneObject> object) {
-  if (!Sight::PressPoint(object)) return std::nullopt;
+void MatchPlayer::AwaitTurn() {
   pilot.WaitUntil([this] { return Time::RealNow() >= nextActionTime; });
   nextActionTime = Time::RealNow() + kSecondsPerAction;
+}
+
+void MatchPlayer::TapAt(Vec2 point) {
+  AwaitTurn();
+  pilot.TapAt(point);
+}
+
+void MatchPlayer::DragBetween(Vec2 from, Vec2 to) {
+  AwaitTurn();
+  pilot.DragBetween(from, to);
+}
+
+std::optional<Vec2> MatchPlayer::Reach(Ref<SceneObject> object) {
+  if (!Sight::PressPoint(object)) return std::nullopt;
+  AwaitTurn();
   return Sight::PressPoint(object);
 }
 

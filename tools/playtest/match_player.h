@@ -35,6 +35,9 @@ class MatchPlayer {
   // Any other press or drag, at the same pace. False, with nothing done, while the object is covered.
   bool Tap(Ref<SceneObject> object);
   bool Drag(Ref<SceneObject> from, Ref<SceneObject> to);
+  // The same at points of the screen, whatever is there.
+  void TapAt(Vec2 point);
+  void DragBetween(Vec2 from, Vec2 to);
   // The same for the first object of this name, or with this "text", that a press would reach.
   bool TapNamed(std::string_view target);
 
@@ -42,6 +45,7 @@ class MatchPlayer {
   bool MakeBestMove();
   bool Invest();
   bool SummonFrom(std::vector<Ref<GridCell>> cells);
+  void AwaitTurn();
   std::optional<Vec2> Reach(Ref<SceneObject> object);
 
   Pilot& pilot;

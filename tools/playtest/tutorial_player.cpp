@@ -1,8 +1,7 @@
 #include "playtest/tutorial_player.h"
 
-#include "board/runtime_match_data.h"
 #include "engine/engine.h"
-#include "playtest/menu_player.h"
+#include "playtest/auto_campaign.h"
 #include "playtest/sight.h"
 #include "tutorial/tutorial_overlay.h"
 #include "tutorial/tutorial_system.h"
@@ -28,16 +27,15 @@ void PlayTutorial(Pilot& pilot) { TutorialPlayer(pilot).PlayUntil(TutorialPlayer
 const AutoPlayer kTutorial("tutorial", PlayTutorial);
 }  // namespace
 
-bool TutorialPlayer::HasGraduated() {
-  return InMenu() && !FindInScene<TutorialSystem>()->isPlaying;
-}
+bool TutorialPlayer::HasGraduated() { return InMenu() && !FindInScene<TutorialSystem>()->isPlaying; }
 
 void TutorialPlayer::PlayUntil(const std::function<bool()>& condition) {
   int furthest = -1;
   float reachedAt = 0;
   lastGuided = Time::RealNow();
   while (!condition()) {
-    if (const int step = CurrentStep(); step > furthest) std::tie(furthest, reachedAt) = std::pair(step, Time::RealNow());
+    if (const int step = CurrentStep(); step > furthest)
+      std::tie(furthest, reachedAt) = std::pair(step, Time::RealNow());
     if (Time::RealNow() - reachedAt > kLongestStep) {
       throw PlayFailure(fmt::format("the tutorial is stuck at step {}", CurrentStep()));
     }
@@ -62,9 +60,13 @@ void TutorialPlayer::Act() {
 bool TutorialPlayer::AnswerMessage() {
   const Ref<TutorialCommonCanvas> overlay = TutorialCommonCanvas::Instance;
   if (!overlay) return false;
-  return std::ranges::any_of(overlay->object->GetComponentsInChildren<FTUE_message>(), [this](const auto& box) {
-    return box->m_nextButton->object->template GetComponent<Image>()->raycastTarget && TapAt(box->m_messagePosition);
-  });
+  for (const Ref<FTUE_message>& box : overlay->object->GetComponentsInChildren<FTUE_message>()) {
+    if (!Sight::IsVisible(box->tapAnywhereObject)) continue;
+    player.TapAt(box->m_messageText->Position());
+    return true;
+  }
+  // A box without the hint goes by itself.
+  return Sight::IsVisible(overlay->popupCanvas->object);
 }
 
 bool TutorialPlayer::FollowHand() {
@@ -73,7 +75,11 @@ bool TutorialPlayer::FollowHand() {
   const Vec2 seenAt = hand->Position();
   pilot.Wait(kGlanceSeconds);
   if (!hand->IsActive()) return true;
-  hand->Position() == seenAt ? (void)TapAt(hand) : CopyDrag(hand);
+  if (hand->Position() == seenAt) {
+    player.TapAt(seenAt);
+  } else {
+    CopyDrag(hand);
+  }
   return true;
 }
 

@@ -4,11 +4,11 @@
 #include "battle/sides/player_manager.h"
 #include "battle/towers/tower_pod.h"
 #include "battle/zombies/enemy_spawner.h"
-#include "campaign/match/campaign_match_manager.h"
 #include "board/grid/gameplay_grid.h"
 #include "board/grid/grid_events.h"
 #include "board/runtime_match_data.h"
 #include "campaign/campaign_manager.h"
+#include "campaign/match/campaign_match_manager.h"
 #include "collection/units_inventory.h"
 #include "core/events/core_events.h"
 #include "engine/engine.h"
@@ -24,13 +24,13 @@ namespace {
 constexpr float kEndCheckSeconds = 0.1f;
 constexpr int kLessonCardLevel = 1;
 
-struct Deck {
+struct LessonDeck {
   std::vector<UnitItemData*> types;
   CardList cards;
 };
 
-Deck StarterDeck(const UnitsInventory& inventory, bool mustBeInDeck) {
-  Deck deck;
+LessonDeck StarterDeck(const UnitsInventory& inventory, bool mustBeInDeck) {
+  LessonDeck deck;
   for (int i = 0; i < Count(inventory.items) && Count(deck.types) < kDeckSize; ++i) {
     UnitItemData* type = inventory.items[i];
     if (!type->unlockedByDefault || (mustBeInDeck && !type->inDeckByDefault)) continue;
@@ -175,7 +175,7 @@ void StageStart::OpenStage() {
 
 void StageStart::DealNewCards(bool toOpponentToo) {
   BaseMatchManager& match = Match();
-  const Deck deck = StarterDeck(*match.unitsInventory, /*mustBeInDeck=*/true);
+  const LessonDeck deck = StarterDeck(*match.unitsInventory, /*mustBeInDeck=*/true);
   match.playerUnits = deck.types;
   match.playerCards = deck.cards;
   if (!toOpponentToo) return;
@@ -185,7 +185,7 @@ void StageStart::DealNewCards(bool toOpponentToo) {
 
 void StageStart::DealStarters() {
   BaseMatchManager& match = Match();
-  const Deck deck = StarterDeck(*match.unitsInventory, /*mustBeInDeck=*/false);
+  const LessonDeck deck = StarterDeck(*match.unitsInventory, /*mustBeInDeck=*/false);
   match.playerUnits = match.opponentUnits = deck.types;
   match.playerCards = PreferOwned(deck.cards, match.playerCards);
   match.opponentCards = PreferOwned(deck.cards, match.opponentCards);

@@ -27,7 +27,9 @@ class Tutorial_Step07MergingUnits : public StageStart {
   Campaign_Node* node = nullptr;
 
   void OnStart() override { nodeCompleted = node->SaveData->completed; }
-  bool CanStart() override { return Enabled() && nodeCompleted && CampaignManager::Instance->selectedNode == requiredNode; }
+  bool CanStart() override {
+    return Enabled() && nodeCompleted && CampaignManager::Instance->selectedNode == requiredNode;
+  }
 
  private:
   void Begin() override {

@@ -55,7 +55,8 @@ REGISTER(Tutorial_Step_00_Begin, StageStart) { FIELDS(dragonFire, dragonLightnin
 class Tutorial_Step01_1Welcome : public GreetingStep {
  public:
   Tutorial_Step01_1Welcome()
-      : GreetingStep("Welcome Dragonmaster\nWe are under attack and we need your help! Let's go over the basics first") {}
+      : GreetingStep(
+            "Welcome Dragonmaster\nWe are under attack and we need your help! Let's go over the basics first") {}
 
  private:
   void Begin() override {
@@ -96,7 +97,8 @@ class Tutorial_Step01GettingFamiliar : public GreetingStep {
   void Begin() override {
     AnnounceInteraction(false);
     ShowMessage();
-    GuideSummons({CellOfLowerHalf(0), CellOfLowerHalf(3), CellOfLowerHalf(1), CellOfLowerHalf(4)}, [this] { Finish(); });
+    GuideSummons({CellOfLowerHalf(0), CellOfLowerHalf(3), CellOfLowerHalf(1), CellOfLowerHalf(4)},
+                 [this] { Finish(); });
   }
 };
 REGISTER(Tutorial_Step01GettingFamiliar, GreetingStep) {}
@@ -201,7 +203,8 @@ REGISTER(Tutorial_Step05_1Wave, MatchStep) {}
 // Hands the battle to the player, and ends with it.
 class Tutorial_Step05_1Wave2 : public MatchStep {
  public:
-  Tutorial_Step05_1Wave2() : MatchStep("Remember, Defeating the boss will grant you the win automatically. Good Luck!!") {}
+  Tutorial_Step05_1Wave2()
+      : MatchStep("Remember, Defeating the boss will grant you the win automatically. Good Luck!!") {}
 
   // For a win, on top of the node's own.
   std::vector<Reward> rewards;

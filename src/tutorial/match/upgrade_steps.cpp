@@ -70,9 +70,8 @@ class Tutorial_Step17SpawnUnits : public MatchStep {
   void Begin() override {
     ShowMessage();
     cellBlocker->SetActive(true);
-    GuideSummons(unitsToBuy, [this] {
-      Finish([this] { nextStep.As<Tutorial_Step18UpgradeUnits>()->unitData = unitData; });
-    });
+    GuideSummons(unitsToBuy,
+                 [this] { Finish([this] { nextStep.As<Tutorial_Step18UpgradeUnits>()->unitData = unitData; }); });
   }
 };
 REGISTER(Tutorial_Step17SpawnUnits, MatchStep) {}
