@@ -31,13 +31,14 @@ const Value* WholeParam(const Value& value, const Value& params) {
   return value.IsText() && value.text.starts_with('$') ? params.Find(std::string_view(value.text).substr(1)) : nullptr;
 }
 
-// "$name" stands for a parameter. A key whose whole value is a null parameter is left out.
+// "$name" stands for a parameter, in keys too. A key whose whole value is a null parameter is left out.
 void Substitute(Value& value, const Value& params) {
   if (const Value* param = WholeParam(value, params)) {
     value = *param;
     return;
   }
   if (value.IsText()) return SubstituteInText(value.text, params);
+  for (std::string& key : value.keys) SubstituteInText(key, params);
   for (size_t i = value.items.size(); i-- > 0;) {
     const Value* param = WholeParam(value.items[i], params);
     if (value.IsMap() && param && param->IsNull()) {

@@ -35,10 +35,7 @@ void CampaignWalkStep::Lead() {
 }
 
 void TutorialStep_2_1_GoToCampaign::Next() {
-  Guide(campaignButton, [this] {
-    HideMask();
-    MoveOn();
-  });
+  Guide(campaignButton, [this] { FinishAtOnce(); });
 }
 
 void TutorialStep_1_CampaignScreen::Lead() {

@@ -93,15 +93,10 @@ void Tutorial_Step30_0_ClickOnLadder::Next() {
   trophyPregression->GetUnlockedRewards();
   Overlay().tutorialEnabled = true;
   if (trophyPregression->unlockedRewards.empty()) {
-    ReactToClick();
+    MoveOn();
     return SkipAll(stepsToSkip);
   }
-  Guide(arenaButton, [this] { ReactToClick(); }, pointerPosition);
-}
-
-void Tutorial_Step30_0_ClickOnLadder::ReactToClick() {
-  HideMask();
-  MoveOn();
+  Guide(arenaButton, [this] { FinishAtOnce(); }, pointerPosition);
 }
 
 void Tutorial_Step30_1_GoToLadder::Lead() {
@@ -118,18 +113,14 @@ void Tutorial_Step30_1_GoToLadder::Lead() {
 
 void Tutorial_Step30_1_GoToLadder::OnRewardClaimed() {
   trophyPregression->OnRewardCaimed.RemoveAll(this);
-  HideMask();
   closeBtn->SetActive(true);
-  MoveOn();
+  FinishAtOnce();
 }
 
 Routine Tutorial_Step30_1_CloseRewardPanel::WaitForButton() {
   const double deadline = Time::Now() + kLongestSummarySeconds;
   co_await Until([this, deadline] { return continueButton->object->IsActive() || Time::Now() > deadline; });
-  Guide(continueButton, [this] {
-    HideMask();
-    MoveOn();
-  });
+  Guide(continueButton, [this] { FinishAtOnce(); });
 }
 
 void Tutorial_Step30_2_CloseLadder::Lead() {
@@ -142,6 +133,5 @@ void Tutorial_Step30_2_CloseLadder::Lead() {
 void Tutorial_Step30_2_CloseLadder::ReactToClick() {
   progressionCloseButton->onClick.RemoveAll(this);
   trophyPregression->ClosePanel();
-  HidePointer();
-  MoveOn();
+  FinishAtOnce();
 }

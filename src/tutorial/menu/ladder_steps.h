@@ -66,7 +66,6 @@ class Tutorial_Step30_0_ClickOnLadder : public LadderEntryStep {
   void Lead() override;
   MaskParts Parts() const override { return {mask, maskPanel, maskButton}; }
   void Next();
-  void ReactToClick();
 };
 
 // Points at the first claim. The ladder's close button is away until something is claimed.

@@ -123,6 +123,11 @@ void MenuStep::Finish() {
   CallAfter(kHandOver, &MenuStep::MoveOn);
 }
 
+void MenuStep::FinishAtOnce() {
+  HideMask();
+  MoveOn();
+}
+
 void MenuStep::MoveOn() {
   Complete();
   Release();

@@ -61,6 +61,7 @@ class MenuStep : public GuidedStep {
 
   // Takes down message, hand and mask, and moves on after the usual pause.
   void Finish();
+  void FinishAtOnce();
   // Completes and releases the next step now.
   void MoveOn();
   // Releases the next step, and lets taps through once it has had time to start.
