@@ -210,7 +210,8 @@ void Tutorial_Step_Attack6_ActiveAbility::ReactToClick() {
   Finish([dragon = pod ? pod->tower : nullptr] {
     if (!dragon) return;
     const bool growsWithWaves = Match().config->gameMode != GameMode::Campaign;
-    dragon->SetActiveAbilityCharge(dragon->unitObject->activeAbility->GetTriggerValue(Match().waveNumber, growsWithWaves));
+    dragon->SetActiveAbilityCharge(
+        dragon->unitObject->activeAbility->GetTriggerValue(Match().waveNumber, growsWithWaves));
   });
 }
 

@@ -48,8 +48,8 @@ class TutorialStep_1_CampaignScreen : public MenuStep, public TabOpening {
   Ref<SceneObject> nodesPanel;
 
   TutorialStep_1_CampaignScreen()
-      : MenuStep("Zombies have completely taken over the world. Dragon Master, we need your help to free the regions.") {
-  }
+      : MenuStep(
+            "Zombies have completely taken over the world. Dragon Master, we need your help to free the regions.") {}
   bool CanStart() override { return Enabled(); }
 
  private:

@@ -41,8 +41,9 @@ void TutorialStep_2ChangeCard::Lead() {
     return MoveOn();
   }
   OpenTab();
-  selectedCard = FirstCard(
-      [](const UIUnitItem& card) { return IsLevelled(card.cardData) && card.data->category == UnitCategory::Uncommon; });
+  selectedCard = FirstCard([](const UIUnitItem& card) {
+    return IsLevelled(card.cardData) && card.data->category == UnitCategory::Uncommon;
+  });
   if (GuideToCard(selectedCard, [this] { Finish(); })) ShowMessage();
 }
 
