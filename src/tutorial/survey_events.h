@@ -1,6 +1,18 @@
 #pragma once
 
+#include <string>
+
 #include "core/events/event_manager.h"
 
 // A quiet moment in the menu, at which the player may be invited to the survey.
 struct CHECK_FOR_SURVEY : GameEvent {};
+
+// Tells analytics how the invitation was answered.
+struct SurveyStartPopupResult : GameEvent {
+  SurveyStartPopupResult(std::string action, std::string profileName, bool isOpenByUser)
+      : action(std::move(action)), profile_Name(std::move(profileName)), isOpenByUser(isOpenByUser) {}
+
+  std::string action;
+  std::string profile_Name;
+  bool isOpenByUser;
+};
