@@ -7,7 +7,7 @@
 REGISTER_ENUM(MatchmakingState, None, LookingForOpponent, LoadingMatch, StartedMatch, MatchOver);
 REGISTER(RuntimeMatchData) {
   FIELDS(tutorialData, playerScore, opponentScore, currentRound, currentTurn, turnTimer, matchTimer, remainingTurnTime,
-         isMyTurn, isMasterClient, isOnline, state, MaxNumberOfPlayersPerMatch);
+         isMyTurn, isMasterClient, isOnline, state, MaxNumberOfPlayersPerMatch, opponents);
 }
 
 void RuntimeMatchData::SetIsMyTurn(bool value) {

@@ -37,6 +37,8 @@ class RuntimeMatchData : public Asset {
   bool isOnline = false;
   MatchmakingState state = MatchmakingState::None;
   int MaxNumberOfPlayersPerMatch = 0;
+  // Read through Opponents, which makes them unless they are authored.
+  std::vector<std::shared_ptr<CoreProfile>> opponents;
   MatchSetup* matchSetup = nullptr;
   bool isPerkActive = false;
 
@@ -80,6 +82,4 @@ class RuntimeMatchData : public Asset {
     field = value;
     notice();
   }
-
-  std::vector<std::shared_ptr<CoreProfile>> opponents;
 };

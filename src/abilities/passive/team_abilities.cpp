@@ -60,7 +60,7 @@ void Copy::Trigger(Ref<Tower> tower) {
   const int type = IndexOf(BaseMatchManager::Instance->unitsInventory->items, tower->unitData);
   // The twin of a dragon that only the other side's deck holds needs that side's card too.
   const bool borrowed = !Contains(side.playerUnits, tower->unitData);
-  side.AddTower(type, {}, true, borrowed, -1);
+  side.AddTower(type, {}, true, borrowed, PlayerManager::kAnyPod);
 }
 
 void IncreaseMergeLevel::Trigger(Ref<Tower> tower) {

@@ -14,12 +14,14 @@
 
 REGISTER(ProtoBooster, BoosterBase) { FIELDS(duration, noOfCells, isNullBooster); }
 
+void ProtoBooster::OnEnable() { matchManager = BaseMatchManager::Instance; }
+
 void ProtoBooster::OnStart() {
   if (isNullBooster) HideDisplay();
 }
 
 Ref<PlayerManager> ProtoBooster::Side() const {
-  return isPlayerBooster ? BaseMatchManager::Instance->player : BaseMatchManager::Instance->opponent;
+  return isPlayerBooster ? matchManager->player : matchManager->opponent;
 }
 
 void ProtoBooster::HideDisplay() const {
@@ -48,7 +50,6 @@ void ProtoBooster::ActivatedBooster(const Arguments&) {
 }
 
 void ProtoBooster::TakeCells() {
-  const BaseMatchManager& match = *BaseMatchManager::Instance;
   std::vector<Ref<GridCell>> candidates = opponentCells;
   for (int i = 0; i < noOfCells && !candidates.empty(); ++i) {
     const Ref<GridCell> cell = CollectionExtensions::Random(candidates);
@@ -56,8 +57,8 @@ void ProtoBooster::TakeCells() {
     cell->SetIsPlayerCell(!cell->IsPlayerCell());
     changedCells.push_back(cell);
     cell->object->GetComponent<MaskCell>()->StartAnim(duration);
-    if (match.opponent) continue;
-    cell->SetIngredient(CollectionExtensions::Random(match.player->playerUnits)->unitData->towerIngredient);
+    if (matchManager->opponent) continue;
+    cell->SetIngredient(CollectionExtensions::Random(matchManager->player->playerUnits)->unitData->towerIngredient);
   }
 }
 

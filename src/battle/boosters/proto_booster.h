@@ -5,6 +5,7 @@
 #include "board/boosters/booster_base.h"
 #include "board/grid/grid_events.h"
 
+class BaseMatchManager;
 class PlayerManager;
 
 // The battle's booster: it takes some of the other side's cells for a few seconds. Each taken cell
@@ -28,6 +29,7 @@ class ProtoBooster : public BoosterBase {
   void ActivatedBooster(const Arguments& param) override;
   void DeactivateBooster() override;
 
+  void OnEnable() override;
   void OnStart() override;
 
  private:
@@ -39,4 +41,6 @@ class ProtoBooster : public BoosterBase {
   void OnPlayerTap(const ClickedCell_Event& event) { ChangeBack(event.cell); }
   void OnBotTap(const AI_ClickedCell_Event& event) { ChangeBack(event.Cell()); }
   Routine RunOut();
+
+  Ref<BaseMatchManager> matchManager;
 };

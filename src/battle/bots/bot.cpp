@@ -1,7 +1,7 @@
 #include "battle/bots/bot.h"
 
 #include "battle/boosters/booster_manager_td.h"
-#include "battle/match/base_match_manager.h"
+#include "battle/match/current_match.h"
 #include "battle/sides/player_manager.h"
 #include "battle/sides/resources_manager.h"
 #include "battle/sides/text_manager.h"
@@ -24,8 +24,6 @@ REGISTER(Bot) { FIELDS(playerManager, waitStartTime, decisionsWeights); }
 namespace {
 constexpr int kTowersBeforeDiscarding = 5;
 constexpr float kChanceToKeepAll = 0.75f;
-
-BaseMatchManager& Match() { return *BaseMatchManager::Instance; }
 
 void TapAny(const std::vector<Ref<GridCell>>& cells) {
   if (!cells.empty()) EventManager::Raise(AI_ClickedCell_Event(CollectionExtensions::Random(cells)));
@@ -163,7 +161,7 @@ void Bot::CellClickedAI(const AI_ClickedCell_Event& event) {
   const bool taken = Contains(playerManager->changedCells, cell);
   if (!taken && !playerManager->resourcesManager->CanBuyUnit()) return;
   if (!playerManager->AddTower(Match().TowerIndexOf(*cell), cell->Position(), /*addedFromAbility=*/false,
-                               /*isOpponentUnit=*/taken, /*forcePodIndex=*/-1))
+                               /*isOpponentUnit=*/taken, PlayerManager::kAnyPod))
     return;
 
   Match().Redeal(*cell, taken ? Match().playerUnits : playerManager->playerUnits);

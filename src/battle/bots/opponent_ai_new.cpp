@@ -1,6 +1,6 @@
 #include "battle/bots/opponent_ai_new.h"
 
-#include "battle/match/base_match_manager.h"
+#include "battle/match/current_match.h"
 #include "battle/sides/player_manager.h"
 #include "battle/sides/tower_merge.h"
 #include "battle/towers/tower.h"
@@ -32,8 +32,6 @@ constexpr float kEndangeredIdling = 0.85f;
 constexpr float kEndangeredHardIdling = 0.5f;
 constexpr float kBoosterUrge = 1.3f;
 constexpr float kMergeUrge = 1.5f;
-
-BaseMatchManager& Match() { return *BaseMatchManager::Instance; }
 
 int RollPercent() { return Random::Range(0, 101); }
 

@@ -50,7 +50,8 @@ constexpr int kEnemyTextCopies = 500;
 constexpr int kTowerTextCopies = 30;
 constexpr int kZombieCopies = 30;
 constexpr int kUnlistedZombieCopies = 10;
-constexpr int kAnyPod = -1;
+constexpr int kFewestAligned = 3;
+constexpr int kPair = 2;
 constexpr float kPauseBetweenWaves = 3;
 constexpr float kEndingTimeScale = 0.5f;
 constexpr float kEndingSeconds = 1;
@@ -172,9 +173,9 @@ void BaseMatchManager::SetBossIndex(int index) {
 void BaseMatchManager::CheckAlignament() {
   int number = 0;
   for (const int count : unitAlignament) {
-    if (count >= 3) number = count;
+    if (count >= kFewestAligned) number = count;
   }
-  const bool twoPairs = number == 3 && Contains(unitAlignament, 2);
+  const bool twoPairs = number == kFewestAligned && Contains(unitAlignament, kPair);
   if (twoPairs) number = kDeckSize;
   Log::Info("[BaseMatchManager] Alignment found - {}, {}", number, Text::Bool(twoPairs));
 
@@ -206,7 +207,9 @@ BaseMatchManager::Summon BaseMatchManager::SummonFrom(Ref<GridCell> cell) {
   if (cell->IsBusy() || matchEnded) return Summon::None;
   const bool taken = Contains(player->changedCells, cell);
   if (!taken && !player->resourcesManager->CanBuyUnit()) return Summon::None;
-  if (!player->AddTower(TowerIndexOf(*cell), cell->Position(), false, taken, kAnyPod)) return Summon::None;
+  if (!player->AddTower(TowerIndexOf(*cell), cell->Position(), /*addedFromAbility=*/false, /*isOpponentUnit=*/taken,
+                        PlayerManager::kAnyPod))
+    return Summon::None;
 
   Redeal(*cell, taken ? opponentUnits : playerUnits);
   if (!taken) {
@@ -228,7 +231,7 @@ int BaseMatchManager::TowerIndexOf(const GridCell& cell) const {
 
 void BaseMatchManager::Redeal(const GridCell& cell, const std::vector<UnitItemData*>& deck) {
   IngredientData* dragon = CollectionExtensions::Random(deck)->unitData->towerIngredient;
-  gameplayGrid->ChangeIngredientAtPos(cell.pos.x, cell.pos.y, dragon, true, true, false);
+  gameplayGrid->ChangeIngredientAtPos(cell.pos.x, cell.pos.y, dragon, /*useCallback=*/true, /*animate=*/true, /*premiumIng=*/false);
 }
 
 bool BaseMatchManager::StepClock() {

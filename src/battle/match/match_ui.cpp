@@ -4,6 +4,7 @@
 #include "campaign/rewards/coin_trophy_manager.h"
 #include "core/events/core_events.h"
 #include "core/profile/profile.h"
+#include "core/startup/app_root.h"
 #include "core/text/localised_text.h"
 #include "core/ui/images_container.h"
 #include "engine/engine.h"
@@ -19,6 +20,8 @@ void MatchUI::OnCreate() {
   if (winTextLocalised) localisedID = winTextLocalised->id;
   winPanel->SetActive(false);
 }
+
+void MatchUI::OnStart() { gameManager = FindInScene<AppRoot>(); }
 
 void MatchUI::BackToMainMenu(bool /*showRewards*/) {
   EventManager::Raise(BackToMainMenu_Event());

@@ -4,6 +4,7 @@
 
 #include "engine/scene/scene_object.h"
 
+class AppRoot;
 class Image;
 class ImagesContainer;
 class Label;
@@ -17,11 +18,13 @@ class MatchUI : public Component {
   Ref<LocalisedTextBase> winTextLocalised;
   Ref<SceneObject> winPanel;
   std::string localisedID;
+  Ref<AppRoot> gameManager;
 
   // The gains of the match are credited once the menu is back.
   void BackToMainMenu(bool showRewards);
 
   void OnCreate() override;
+  void OnStart() override;
 };
 
 // The two names and portraits at the top of a match.

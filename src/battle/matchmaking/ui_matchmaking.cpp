@@ -1,5 +1,6 @@
 #include "battle/matchmaking/ui_matchmaking.h"
 
+#include "battle/bots/bot.h"
 #include "board/boosters/booster_inventory.h"
 #include "board/match_flow_events.h"
 #include "board/runtime_match_data.h"
@@ -13,15 +14,16 @@
 #include "core/tutorial_data.h"
 #include "core/ui/images_container.h"
 #include "core/ui/ui_panel.h"
+#include "core/util/collection_extensions.h"
 #include "engine/engine.h"
 
 REGISTER(UIMatchmakingBase) {
-  FIELDS(profileHolder, runtimeMatchData, matchmakingPanel, playerName, playerTrophies, opponentName, opponentTrophies);
+  FIELDS(profileHolder, runtimeMatchData, matchmakingPanel, playerName, playerTrophies, playerAvatar, opponentName, opponentTrophies, opponentAvatar);
 }
 REGISTER(UIMatchmaking, UIMatchmakingBase) {
   FIELDS(canvas, avatarImages, opponentsList, matchMakingAnim, matchFoundAnim, searchingPanel, opponentPanel,
          cancelButton, playerDeck, opponentDeck, playerPanelUI, opponentPanelUI, inventory, boosterInventory,
-         playerBoosterObject);
+         playerBooster, playerBoosterObject, opponentBooster, opponentBoosterObject);
   METHODS(CancelSearching);
 }
 
@@ -29,8 +31,6 @@ namespace {
 constexpr float kSearchSeconds = 2;
 constexpr float kIntroductionSeconds = 1.5f;
 constexpr int kTrophySpread = 30;
-// From this many wins in a row, the bot brings a stronger booster.
-constexpr int kHotStreak = 3;
 constexpr char kSearchSound[] = "MatchMakingSlot";
 }  // namespace
 
@@ -95,8 +95,7 @@ Routine UIMatchmaking::OpponentFound() {
 }
 
 void UIMatchmaking::MakeUpOpponent() {
-  const std::vector<LeaderboardPlayerData>& players = opponentsList->Players();
-  const LeaderboardPlayerData& model = players.at(Random::Range(0, Count(players)));
+  const LeaderboardPlayerData model = CollectionExtensions::Random(opponentsList->Players());
   const double trophies = profileHolder->OnlineData().GetInt(OnlineDataFields::Trophies);
 
   CoreProfile& opponent = *runtimeMatchData->Opponents().at(1);
@@ -117,9 +116,8 @@ void UIMatchmaking::SetMatchMakingAnim(bool set) {
 void UIMatchmaking::SetMatchFoundAnim(bool set) {
   inventory->InitOpponentUnits();
   if (set) {
-    const std::vector<int> avatars = avatarImages->GetImageIds();
-    runtimeMatchData->Opponents().at(1)->onlineData->Set(OnlineDataFields::AvatarId,
-                                                         avatars.at(Random::Range(0, Count(avatars))));
+    const int avatar = CollectionExtensions::Random(avatarImages->GetImageIds());
+    runtimeMatchData->Opponents().at(1)->onlineData->Set(OnlineDataFields::AvatarId, avatar);
     PickOpponentBooster();
     opponentDeck->Init();
     opponentPanelUI->Init();
@@ -133,7 +131,7 @@ void UIMatchmaking::SetMatchFoundAnim(bool set) {
 // The catalogue ends with the strongest booster and the null one; bots get neither.
 void UIMatchmaking::PickOpponentBooster() {
   const int count = Count(boosterInventory->items);
-  const bool onStreak = profileHolder->PlayerStats().GetInt(ProfileDataFields::CurrentWinStreak) >= kHotStreak;
+  const bool onStreak = profileHolder->PlayerStats().GetInt(ProfileDataFields::CurrentWinStreak) >= Bot::kStreak;
   const int pick = onStreak ? Random::Range(2, count - 2) : Random::Range(0, count - 3);
   boosterInventory->SetOpponentSelectedBooster(boosterInventory->items.at(std::min(pick, count - 1)));
 }

@@ -23,8 +23,10 @@ class UIMatchmakingBase : public Component {
   Ref<UIPanel> matchmakingPanel;
   Ref<Label> playerName;
   Ref<Label> playerTrophies;
+  Ref<Image> playerAvatar;
   Ref<Label> opponentName;
   Ref<Label> opponentTrophies;
+  Ref<Image> opponentAvatar;
 
   void OnEnable() override;
   void OnDisable() override;
@@ -54,7 +56,10 @@ class UIMatchmaking : public UIMatchmakingBase {
   Ref<PlayerPanelUI> opponentPanelUI;
   UnitsInventory* inventory = nullptr;
   BoosterInventory* boosterInventory = nullptr;
+  Ref<Image> playerBooster;
   Ref<SceneObject> playerBoosterObject;
+  Ref<Image> opponentBooster;
+  Ref<SceneObject> opponentBoosterObject;
   // The search is on and can still be cancelled.
   bool isOpened = false;
 

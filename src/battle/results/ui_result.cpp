@@ -1,6 +1,6 @@
 #include "battle/results/ui_result.h"
 
-#include "battle/match/base_match_manager.h"
+#include "battle/match/current_match.h"
 #include "battle/match/match_events.h"
 #include "battle/sides/player_manager.h"
 #include "board/runtime_match_data.h"
@@ -11,14 +11,15 @@
 #include "collection/cards_upgrade_config.h"
 #include "collection/unit_item_data.h"
 #include "core/profile/profile.h"
+#include "core/ui/images_container.h"
 #include "engine/engine.h"
 
 REGISTER(ResultPlayerPanel) { FIELDS(playerName, castle, banner, hearts); }
-REGISTER(UIResult::ResultPlayerPanel) { FIELDS(playerName, winCastle, loseCastle, hearts, stars); }
+REGISTER(UIResult::ResultPlayerPanel) { FIELDS(playerName, winCastle, loseCastle, banner, hearts, stars, avatarImage); }
 REGISTER(UIResult) {
-  FIELDS(isCampaign, winPanel, winnerAnimation, looseAnimation, profileHolder, runtimeMatchData, playerPanel,
+  FIELDS(isCampaign, winPanel, winnerAnimation, looseAnimation, profileHolder, profileUI, runtimeMatchData, avatarImages, playerPanel,
          playerPanelLose, opponentPanel, opponentPanelWin, openAnim, cardsUpgradeConfig, rewardBoxes, dragonRewardBoxes,
-         regionName, trophies, node, coins, profileTrophies, profileCoins, soundButton, starFillMat, starEmptyMat);
+         heartFill, heartEmpty, bannerWin, bannerLose, regionName, trophies, node, coins, profileTrophies, profileCoins, soundButton, starFillMat, starEmptyMat);
 }
 
 namespace {
@@ -71,7 +72,7 @@ void UIResult::ShowResultScreen(const ShowEndScreen_Event& event) {
 }
 
 void UIResult::ShowResultsScreenPvP(const ShowEndScreen_Event& event) {
-  const BaseMatchManager& match = *BaseMatchManager::Instance;
+  const BaseMatchManager& match = Match();
   const std::string& rival = runtimeMatchData->Opponents().at(1)->name;
   if (event.playerWin) {
     Write(playerPanel.playerName, "You");
@@ -101,7 +102,7 @@ void UIResult::ShowResultsScreenCampaign(const ShowEndScreen_Event&) {
   Write(playerPanelLose.playerName, "You");
   Write(node, campaign.selectedNode->nodeName);
 
-  const int stars = BaseMatchManager::Instance->player->castleHealth;
+  const int stars = Match().player->castleHealth;
   for (int i = 0; i < Count(playerPanel.stars); ++i) {
     playerPanel.stars[i]->sprite = i < stars ? starFillMat : starEmptyMat;
   }

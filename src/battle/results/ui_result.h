@@ -6,8 +6,10 @@
 #include "engine/scene/scene_object.h"
 
 class CampaignRewardDisplay;
+class CanvasGroup;
 class CardsUpgradeConfig;
 class Image;
+class ImagesContainer;
 class Label;
 class ProfileData;
 class RuntimeMatchData;
@@ -23,8 +25,10 @@ class UIResult : public Component {
     Ref<Label> playerName;
     Ref<SceneObject> winCastle;
     Ref<SceneObject> loseCastle;
+    Ref<Image> banner;
     std::vector<Ref<SceneObject>> hearts;
     std::vector<Ref<Image>> stars;
+    Ref<Image> avatarImage;
   };
 
   bool isCampaign = false;
@@ -33,7 +37,9 @@ class UIResult : public Component {
   Ref<SceneObject> winnerAnimation;
   Ref<SceneObject> looseAnimation;
   ProfileData* profileHolder = nullptr;
+  Ref<CanvasGroup> profileUI;
   RuntimeMatchData* runtimeMatchData = nullptr;
+  ImagesContainer* avatarImages = nullptr;
   ResultPlayerPanel playerPanel;
   ResultPlayerPanel playerPanelLose;
   ResultPlayerPanel opponentPanel;
@@ -43,6 +49,10 @@ class UIResult : public Component {
   // Reward i shows in box i of one list or the other.
   std::vector<Ref<CampaignRewardDisplay>> rewardBoxes;
   std::vector<Ref<CampaignRewardDisplay>> dragonRewardBoxes;
+  const Sprite* heartFill = nullptr;
+  const Sprite* heartEmpty = nullptr;
+  const Sprite* bannerWin = nullptr;
+  const Sprite* bannerLose = nullptr;
   Ref<Label> regionName;
   Ref<Label> trophies;
   Ref<Label> node;

@@ -4,8 +4,7 @@
 #include "battle/boosters/booster_manager_td.h"
 #include "battle/bots/opponent_ai.h"
 #include "battle/bots/opponent_ai_new.h"
-#include "battle/match/base_match_manager.h"
-#include "battle/match/match_config.h"
+#include "battle/match/current_match.h"
 #include "battle/projectiles/projectile_manager.h"
 #include "battle/sides/resources_manager.h"
 #include "battle/sides/side_analytics_events.h"
@@ -35,8 +34,6 @@ namespace {
 constexpr int kLastMarkedHeart = 2;
 constexpr float kElectroDelay = 0.3f;
 constexpr int kStreakLevelBonus = 3;
-
-BaseMatchManager& Match() { return *BaseMatchManager::Instance; }
 
 BoosterItemData* SelectedBooster() { return Match().boosterManager->boosterInventory->PlayerSelectedBooster(); }
 

@@ -31,6 +31,10 @@ class OpponentAI_New;
 // its dragons, and its booster.
 class PlayerManager : public Component {
  public:
+  // In place of an index: the side chooses.
+  static constexpr int kAnyPod = -1;
+  static constexpr int kAnyDragon = -1;
+
   bool isPlayer = false;
   Ref<ResourcesManager> resourcesManager;
   Ref<EnemySpawner> enemySpawner;
@@ -100,9 +104,9 @@ class PlayerManager : public Component {
   std::vector<Ref<Tower>> Towers() const;
 
   // Summons a dragon, by its index in the collection, from the cell at `cellPosition`. False when no
-  // pod is free. The caller pays. `forcePodIndex` is -1 to let the side choose.
+  // pod is free. The caller pays.
   bool AddTower(int towerIndex, Vec2 cellPosition, bool addedFromAbility, bool isOpponentUnit, int forcePodIndex);
-  // Makes, but does not seat, the result of a merge onto a pod: a dragon by deck index, or -1 for any.
+  // Makes, but does not seat, the result of a merge onto a pod: a dragon by deck index.
   Ref<Tower> AddTowerAtIndex(int podIndex, int towerIndex);
   void UpgradeTowers(Unit* dragon);
   // Regroups the towers of a dragon that gains from standing next to its own kind.
@@ -128,7 +132,8 @@ class PlayerManager : public Component {
   void InitCardsLevels();
   void UnhookBooster();
   void ShowFullNotice();
-  std::vector<Ref<TowerPod>> NeighboursOf(int podIndex) const;
+  void Check(int podIndex);
+  static void ConnectionMerge(const Tower& tower);
   Ref<TowerPod> ChoosePod(const Unit& dragon, int forcePodIndex) const;
   std::shared_ptr<Card> CardFor(UnitItemData* type, bool isOpponentUnit) const;
 

@@ -2,8 +2,7 @@
 
 #include "abilities/fx/fx_manager.h"
 #include "abilities/passive/ability.h"
-#include "battle/match/base_match_manager.h"
-#include "battle/match/match_config.h"
+#include "battle/match/current_match.h"
 #include "battle/sides/player_manager.h"
 #include "battle/towers/tower.h"
 #include "battle/towers/tower_pod.h"
@@ -29,7 +28,7 @@ std::vector<Ref<Tower>> PlayerManager::Towers() const {
 bool PlayerManager::AddTower(int towerIndex, Vec2 cellPosition, bool addedFromAbility, bool isOpponentUnit,
                              int forcePodIndex) {
   firstMove = false;
-  UnitItemData* type = BaseMatchManager::Instance->unitsInventory->items.at(towerIndex);
+  UnitItemData* type = Match().unitsInventory->items.at(towerIndex);
   Unit* dragon = type->unitData;
   if (Towers().size() == towerPods.size()) {
     if (isPlayer) ShowFullNotice();
@@ -54,8 +53,8 @@ bool PlayerManager::AddTower(int towerIndex, Vec2 cellPosition, bool addedFromAb
 }
 
 Ref<TowerPod> PlayerManager::ChoosePod(const Unit& dragon, int forcePodIndex) const {
-  const bool useAttackSystem = BaseMatchManager::Instance->config->useAttackSystem;
-  if (useAttackSystem && (forcePod || forcePodIndex != -1)) {
+  const bool useAttackSystem = Match().config->useAttackSystem;
+  if (useAttackSystem && (forcePod || forcePodIndex != kAnyPod)) {
     const int forced = forcePod ? forcedPodIndex : forcePodIndex;
     if (!HasIndex(towerPods, forced)) return nullptr;
     if (!towerPods[forced]->occupied) return towerPods[forced];
@@ -85,7 +84,7 @@ void PlayerManager::ShowFullNotice() {
 void PlayerManager::DisableTextUI() { fullTextUI->SetActive(false); }
 
 Ref<Tower> PlayerManager::AddTowerAtIndex(int podIndex, int towerIndex) {
-  if (towerIndex == -1) towerIndex = Random::Range(0, Count(playerUnits));
+  if (towerIndex == kAnyDragon) towerIndex = Random::Range(0, Count(playerUnits));
   UnitItemData* type = playerUnits.at(towerIndex);
   const Ref<TowerPod> pod = towerPods.at(podIndex);
   const Ref<Tower> tower = InstantiateAt(type->unitData->towerTemplate, pod->Position());
@@ -109,33 +108,35 @@ void PlayerManager::UpgradeTowers(Unit* dragon) {
   }
 }
 
-std::vector<Ref<TowerPod>> PlayerManager::NeighboursOf(int podIndex) const {
-  const int columns = Count(towerPods) / kPodRows;
-  std::vector<Ref<TowerPod>> neighbours;
-  for (int other = 0; other < Count(towerPods); ++other) {
-    const int steps = std::abs(other / columns - podIndex / columns) + std::abs(other % columns - podIndex % columns);
-    if (steps == 1) neighbours.push_back(towerPods[other]);
-  }
-  return neighbours;
-}
-
 void PlayerManager::CheckForConnections(Unit* dragon) {
   if (!dragon->ability || !dragon->ability->connectBuff) return;
-  std::vector<Ref<TowerPod>> ungrouped = towerPods;
-  std::erase_if(ungrouped, [dragon](const Ref<TowerPod>& pod) { return pod->currentUnit != dragon; });
-
-  while (!ungrouped.empty()) {
-    const auto group = std::make_shared<std::vector<Ref<Tower>>>();
-    const auto join = [&](Ref<TowerPod> pod) {
-      if (!RemoveFirst(ungrouped, pod)) return;
-      group->push_back(pod->tower);
-      pod->tower->connections = group;
-    };
-    join(ungrouped.front());
-    for (int member = 0; member < Count(*group); ++member) {
-      for (const Ref<TowerPod>& pod : NeighboursOf(IndexOf(towerPods, group->at(member)->currentPod))) join(pod);
-    }
+  for (int i = 0; i < Count(towerPods); ++i) {
+    if (towerPods[i]->currentUnit == dragon) Check(i);
   }
+  for (const Ref<TowerPod>& pod : towerPods) {
+    if (pod->currentUnit == dragon) ConnectionMerge(*pod->tower);
+  }
+}
+
+// Groups a pod's tower with those of its own kind that stand right beside, above or below it.
+void PlayerManager::Check(int podIndex) {
+  const int columns = Count(towerPods) / kPodRows;
+  const TowerPod& pod = *towerPods[podIndex];
+  pod.tower->connections = std::make_shared<Tower::Group::element_type>();
+  for (int other = 0; other < Count(towerPods); ++other) {
+    const int steps = std::abs(other / columns - podIndex / columns) + std::abs(other % columns - podIndex % columns);
+    if (steps <= 1 && towerPods[other]->currentUnit == pod.currentUnit)
+      pod.tower->connections->push_back(towerPods[other]->tower);
+  }
+}
+
+// Joins a tower's group with every group that overlaps it.
+void PlayerManager::ConnectionMerge(const Tower& tower) {
+  const auto group = std::make_shared<Tower::Group::element_type>(*tower.connections);
+  for (int member = 0; member < Count(*group); ++member) {
+    for (const Ref<Tower>& reached : *group->at(member)->connections) CollectionExtensions::Update(*group, reached);
+  }
+  for (const Ref<Tower>& member : *group) member->connections = group;
 }
 
 void PlayerManager::UpdateUnitsCount(Unit* dragon) {

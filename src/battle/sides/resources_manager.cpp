@@ -2,8 +2,7 @@
 
 #include "battle/bots/opponent_ai.h"
 #include "battle/bots/opponent_ai_new.h"
-#include "battle/match/base_match_manager.h"
-#include "battle/match/match_config.h"
+#include "battle/match/current_match.h"
 #include "battle/sides/player_manager.h"
 #include "battle/sides/text_manager.h"
 #include "core/sound/sound_events.h"
@@ -16,7 +15,7 @@ constexpr float kTutorialBotShare = 0.4f;
 }
 
 void ResourcesManager::Init() {
-  const MatchConfig& config = *BaseMatchManager::Instance->config;
+  const MatchConfig& config = *Match().config;
   unitCost = config.baseUnitCost;
   SetResources(config.initialResource);
 }
@@ -37,21 +36,20 @@ void ResourcesManager::AddResources(int amount) {
 
 int ResourcesManager::ScaledGain(int amount) const {
   if (playerManager->isPlayer) return amount;
-  const Ref<BaseMatchManager> match = BaseMatchManager::Instance;
   const auto times = [amount](float share) { return ToInt(static_cast<float>(amount) * share); };
-  if (!match->config->useAttackSystem) {
+  if (!Match().config->useAttackSystem) {
     const Ref<OpponentAI> bot = playerManager->opponentAI;
     return bot && bot->difficulty ? times(bot->difficulty->manaMultiplier) : amount;
   }
   const Ref<Opponent::OpponentAI_New> bot = playerManager->opponentAI_New;
-  if (bot && match->InTutorial) return times(kTutorialBotShare);
+  if (bot && Match().InTutorial) return times(kTutorialBotShare);
   return bot && bot->configData ? times(bot->configData->manaMultiplier) : amount;
 }
 
 void ResourcesManager::RemoveResources() {
   OnManaRemoved();
   Pay(unitCost);
-  unitCost += BaseMatchManager::Instance->config->unitCostIncrement;
+  unitCost += Match().config->unitCostIncrement;
 }
 
 void ResourcesManager::RemoveResources(int index, bool indexAsVal) {

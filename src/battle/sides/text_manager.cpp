@@ -1,7 +1,6 @@
 #include "battle/sides/text_manager.h"
 
-#include "battle/match/base_match_manager.h"
-#include "battle/match/match_config.h"
+#include "battle/match/current_match.h"
 #include "battle/match/match_events.h"
 #include "battle/sides/player_manager.h"
 #include "battle/sides/resources_manager.h"
@@ -46,7 +45,7 @@ void TextManager::UpdateButton(int slot) {
   const ResourcesManager& mana = *playerManager->resourcesManager;
   const auto& levels = playerManager->towerLevels;
   const int shownLevel = (HasIndex(levels, slot) ? (levels.begin() + slot)->second : 0) + 1;
-  const bool atTop = shownLevel == BaseMatchManager::Instance->config->towerMaxUpgradeLevel;
+  const bool atTop = shownLevel == Match().config->towerMaxUpgradeLevel;
   const bool dimmed = atTop || !mana.CanBuyUpgrade(slot) || playerManager->firstMove;
 
   const TowerUpgradeButton& button = *_upgradeButtons[slot];

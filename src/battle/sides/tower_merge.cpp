@@ -3,8 +3,7 @@
 #include "abilities/fx/fx_manager.h"
 #include "abilities/passive/special.h"
 #include "battle/boosters/booster_manager_td.h"
-#include "battle/match/base_match_manager.h"
-#include "battle/match/match_config.h"
+#include "battle/match/current_match.h"
 #include "battle/sides/player_manager.h"
 #include "battle/sides/resources_manager.h"
 #include "battle/sides/side_analytics_events.h"
@@ -17,13 +16,11 @@
 #include "core/util/helper.h"
 #include "engine/engine.h"
 
-REGISTER(TowerMerge) { FIELDS(anim, binPosition, selectDistance, removeDistance); }
+REGISTER(TowerMerge) { FIELDS(anim, binPosition, swappingCooldownIcon, swappingCooldownFill, selectDistance, removeDistance); }
 
 namespace {
 constexpr float kMergeSoundDelay = 0.4f;
 constexpr float kSwapAfterglow = 1;
-
-BaseMatchManager& Match() { return *BaseMatchManager::Instance; }
 
 bool IsUniversal(const Unit& dragon) { return dragon.ability && dragon.ability->effects == Effects::Universal; }
 
@@ -63,6 +60,7 @@ void ExchangeTowers(Ref<TowerPod> from, Ref<TowerPod> to) {
 void TowerMerge::Init() {
   attackPods = playerPods = playerManager->towerPods;
   std::erase_if(attackPods, [](const Ref<TowerPod>& pod) { return !pod->IsAttackPod(); });
+  mainCam = Camera::Main();
   if (!playerManager->isPlayer || std::exchange(initialized, true)) return;
 
   OnDrag.Add(this, &TowerMerge::OnDragStarted);
@@ -83,9 +81,15 @@ void TowerMerge::OnDisable() {
 }
 
 void TowerMerge::OnUpdate() {
-  if (inHandTower && heldTower && inHandTower->tower == heldTower) heldTower->SetPosition(Helper::MousePosition());
+  if (!initialized) return;
+  mousePos = Helper::MousePosition();
+  if (inHandTower && heldTower && inHandTower->tower == heldTower) heldTower->SetPosition(mousePos);
+  if (!Match().canInteract || !Match().CanInteractWithUnits) return;
+  mouseDown = Input::PointerHeld();
+  if (Input::PointerPressed()) startMousePos = mousePos;
 }
 
+// A tap may be heard before this frame's `mousePos` is taken, and a finger jumps between frames.
 std::vector<Ref<TowerPod>> TowerMerge::UnderPointer(const std::vector<Ref<TowerPod>>& pods) const {
   const Vec2 pointer = Helper::MousePosition();
   std::vector<Ref<TowerPod>> near = pods;
@@ -113,6 +117,7 @@ void TowerMerge::DragTower(Ref<TowerPod> pod) {
 
 void TowerMerge::BeginDrag(Ref<TowerPod> pod) {
   inHandTower = pod;
+  inHandTowerIndex = IndexOf(playerPods, pod);
   heldTower = pod->tower;
 }
 
@@ -171,7 +176,7 @@ bool TowerMerge::DropSpecial(Ref<TowerPod> dragged, Ref<TowerPod> target) {
   if (held->mergeLevel != other->mergeLevel || held->unitObject == other->unitObject) return false;
 
   if (special->specialType == SpecialType::Copy) {
-    CopyOnto(own ? dragged : target, own ? other : held);
+    CopyOnto(own ? inHandTowerIndex : IndexOf(playerPods, target), own ? other : held);
     return true;
   }
   if (special->specialType != SpecialType::SwapPosition || held->cooldownTimer > 0 || other->cooldownTimer > 0)
@@ -190,17 +195,17 @@ void TowerMerge::SwapSpecial(Ref<TowerPod> dragged, Ref<TowerPod> target) {
   playerManager->CheckForConnections(other->unitObject);
 }
 
-void TowerMerge::CopyOnto(Ref<TowerPod> mimic, Ref<Tower> model) {
-  mimic->RemoveTower();
+void TowerMerge::CopyOnto(int mimicPodIndex, Ref<Tower> model) {
+  playerPods.at(mimicPodIndex)->RemoveTower();
   playerManager->AddTower(IndexOf(Match().unitsInventory->items, model->unitData), model->Position(),
-                          /*addedFromAbility=*/true, model->isOpponentUnit, IndexOf(playerPods, mimic));
+                          /*addedFromAbility=*/true, model->isOpponentUnit, mimicPodIndex);
 }
 
 Ref<Tower> TowerMerge::Merge(Ref<TowerPod> oldPod, int currentPodIndex) {
   const Ref<TowerPod> pod = playerPods.at(currentPodIndex);
   const Ref<Tower> dragged = oldPod->tower;
   const Ref<Tower> old = pod->tower;
-  const Ref<Tower> result = playerManager->AddTowerAtIndex(currentPodIndex, forceResultTower ? forcedTowerIndex : -1);
+  const Ref<Tower> result = playerManager->AddTowerAtIndex(currentPodIndex, forceResultTower ? forcedTowerIndex : PlayerManager::kAnyDragon);
   if (Match().config->boosterFillType == BoosterFillType::Merging && !playerManager->BoosterCooldown()) {
     BoosterManager_TD& boosters = *Match().boosterManager;
     playerManager->isPlayer ? boosters.ChargePlayerBooster() : boosters.ChargeOpponentBooster();

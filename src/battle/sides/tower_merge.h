@@ -5,6 +5,8 @@
 #include "engine/scene/scene_object.h"
 
 class Animator;
+class Camera;
+class Image;
 class PlayerManager;
 class Tower;
 class TowerPod;
@@ -17,6 +19,8 @@ class TowerMerge : public Component {
   // The bin's.
   Ref<Animator> anim;
   Ref<SceneObject> binPosition;
+  Ref<SceneObject> swappingCooldownIcon;
+  Ref<Image> swappingCooldownFill;
   // How near the pointer must be to a pod, and to the bin.
   float selectDistance = 0.3f;
   float removeDistance = 0.75f;
@@ -28,10 +32,17 @@ class TowerMerge : public Component {
   std::vector<Ref<TowerPod>> attackPods;
   // The pod whose tower is being dragged.
   Ref<TowerPod> inHandTower;
+  int inHandTowerIndex = 0;
   bool dragging = false;
+  // The pointer in the world. Presses are recorded only while the match lets the player touch dragons.
+  Ref<Camera> mainCam;
+  Vec2 mousePos;
+  bool mouseDown = false;
+  Vec2 startMousePos;
   // The pod whose tower waits for an attack pod.
   Ref<TowerPod> selectedPod;
   bool swappingEnabled = false;
+  float swappingCooldown = 0;
   // The tutorial chooses the deck dragon that merges give.
   bool forceResultTower = false;
   int forcedTowerIndex = 0;
@@ -71,7 +82,7 @@ class TowerMerge : public Component {
   void DropOnPods(Ref<TowerPod> dragged);
   bool DropSpecial(Ref<TowerPod> dragged, Ref<TowerPod> target);
   void SwapSpecial(Ref<TowerPod> dragged, Ref<TowerPod> target);
-  void CopyOnto(Ref<TowerPod> mimic, Ref<Tower> model);
+  void CopyOnto(int mimicPodIndex, Ref<Tower> model);
   void RefundMana();
 
   // It may die or be moved while it is held.

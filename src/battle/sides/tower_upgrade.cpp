@@ -1,7 +1,6 @@
 #include "battle/sides/tower_upgrade.h"
 
-#include "battle/match/base_match_manager.h"
-#include "battle/match/match_config.h"
+#include "battle/match/current_match.h"
 #include "battle/sides/player_manager.h"
 #include "battle/sides/resources_manager.h"
 #include "battle/sides/side_analytics_events.h"
@@ -10,13 +9,13 @@
 #include "core/sound/sound_events.h"
 #include "engine/engine.h"
 
-REGISTER(TowerUpgradeButton) { FIELDS(graphic, background, level, cost, pressAnim, isOpponent); }
+REGISTER(TowerUpgradeButton) { FIELDS(graphic, background, attackIcon, playerAttackSprite, opponentAttackSprite, level, cost, pressAnim, isOpponent); }
 REGISTER(TowerUpgrade) { FIELDS(upgradeButtons); }
 
 void TowerUpgradeButton::OnPressed() {
   if (isOpponent) return;
   if (pressAnim) pressAnim->Restart();
-  BaseMatchManager::Instance->player->towerUpgrade->UpgradeTower(this);
+  Match().player->towerUpgrade->UpgradeTower(this);
 }
 
 void TowerUpgrade::UpdateColors() {
@@ -32,12 +31,11 @@ void TowerUpgrade::GetUnits() {
 
 bool TowerUpgrade::IsAtTopLevel(int slot) const {
   return playerManager->towerLevels.at(unitsObject.at(slot)) + 1 >=
-         BaseMatchManager::Instance->config->towerMaxUpgradeLevel;
+         Match().config->towerMaxUpgradeLevel;
 }
 
 void TowerUpgrade::UpgradeTower(Ref<TowerUpgradeButton> button) {
-  const Ref<BaseMatchManager> match = BaseMatchManager::Instance;
-  if (playerManager->firstMove || !match->canInteract) return;
+  if (playerManager->firstMove || !Match().canInteract) return;
   const int slot = IndexOf(upgradeButtons, button);
   if (IsAtTopLevel(slot)) return;
 
@@ -52,10 +50,10 @@ void TowerUpgrade::UpgradeTower(Ref<TowerUpgradeButton> button) {
 
   const int level = playerManager->towerLevels.at(dragon);
   const int cost = mana.upgradeCost.at(slot);
-  if (match->config->gameMode == GameMode::Normal) {
-    EventManager::Raise(PVP_UNIT_UPGRADE(match->matchID, dragon->unitName, level, cost, mana.resources, bought));
-  } else if (match->config->gameMode == GameMode::Campaign) {
-    EventManager::Raise(CMP_UNIT_UPGRADE(match->matchID, SelectedChapterName(), SelectedNodeName(), dragon->unitName,
+  if (Match().config->gameMode == GameMode::Normal) {
+    EventManager::Raise(PVP_UNIT_UPGRADE(Match().matchID, dragon->unitName, level, cost, mana.resources, bought));
+  } else if (Match().config->gameMode == GameMode::Campaign) {
+    EventManager::Raise(CMP_UNIT_UPGRADE(Match().matchID, SelectedChapterName(), SelectedNodeName(), dragon->unitName,
                                          level, cost, mana.resources, bought));
   }
 }

@@ -9,12 +9,16 @@ class PlayerManager;
 class SpriteRenderer;
 class TweenAnimation;
 class Unit;
+struct Sprite;
 
 // The tile of one deck slot: its dragon, its mana-upgrade level and the price of the next.
 class TowerUpgradeButton : public Component {
  public:
   Ref<SpriteRenderer> graphic;
   Ref<SpriteRenderer> background;
+  Ref<SpriteRenderer> attackIcon;
+  const Sprite* playerAttackSprite = nullptr;
+  const Sprite* opponentAttackSprite = nullptr;
   Ref<Label> level;
   Ref<Label> cost;
   Ref<TweenAnimation> pressAnim;

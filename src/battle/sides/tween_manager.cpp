@@ -18,6 +18,12 @@ void TweenManager::SetText(std::string text, bool isCritical) {
   damageText->color = isCritical ? kCritical : kWhite;
 }
 
+void TweenManager::FloatFrom(Vec2 position, Action onDone) {
+  SetPosition(position);
+  for (const Ref<TweenAnimation>& animation : animations) animation->Restart();
+  AddOnCompleteAction(std::move(onDone));
+}
+
 void TweenManager::StopAll() {
   for (const Ref<TweenAnimation>& animation : animations) animation->Pause();
 }

@@ -19,6 +19,8 @@ class TweenManager : public Component {
   void OnCreate() override;
 
   void SetText(std::string text, bool isCritical);
+  // Plays from the start at this place.
+  void FloatFrom(Vec2 position, Action onDone);
   void StopAll();
   void AddOnCompleteAction(Action action);
 };

@@ -16,6 +16,9 @@ enum class ProjectileEffectOnHit { None = 0, Shock = 1, Ice = 2, Plague = 3 };
 // Anything that fights: a dragon on a pod, a zombie or a campaign boss.
 class Character : public Component {
  public:
+  // Where damage numbers and the stars of a stun appear.
+  static constexpr Vec2 kOverhead{0, 0.5f};
+
   int health = 0;
   // The share of a hit that is stopped, less the hit's penetration.
   float armor = 0;

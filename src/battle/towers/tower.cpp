@@ -6,8 +6,7 @@
 #include "abilities/passive/ability.h"
 #include "abilities/passive/team_abilities.h"
 #include "abilities/status/status_effects_manager.h"
-#include "battle/match/base_match_manager.h"
-#include "battle/match/match_config.h"
+#include "battle/match/current_match.h"
 #include "battle/projectiles/projectile_manager.h"
 #include "battle/sides/player_manager.h"
 #include "battle/sides/tween_manager.h"
@@ -26,7 +25,6 @@ REGISTER(Tower, Character) {
 }
 
 namespace {
-constexpr Vec2 kDamageNumberOffset{0, 0.5f};
 constexpr float kStarSpacing = 0.19f;
 }  // namespace
 
@@ -38,6 +36,7 @@ void Tower::Init(Ref<PlayerManager> side) {
   isPoisoned = false;
   cardLevel = side->cardLevels.GetOr(unitObject, cardLevel);
   defaultSortingGroup = sortingGroup->order;
+  attributes = &unitData->GetAttributes();
   health = maxHealth = ToInt(GetAttribute(unitData->stats.health, AttributeType::DragonHealth, cardLevel));
   canChargeActiveAbility = true;
   targeting = &unitObject->targeting;
@@ -48,6 +47,7 @@ void Tower::Init(Ref<PlayerManager> side) {
 
   projectileTemplate = unitObject->projectile;
   side->projectileManager->AddProjectilePool(projectileTemplate);
+  oldTowerPosition = Position();
   if (unitObject->ability) abilityTimer = AbilityPeriod();
 
   innerShape->color = unitData->backgroundColor;
@@ -95,7 +95,7 @@ void Tower::RemoveNeighbourBuffs() {
 }
 
 float Tower::GetAttribute(float stat, AttributeType type, int level) const {
-  const UpgradeAttribute* row = unitData->GetAttributes().Find(type);
+  const UpgradeAttribute* row = attributes ? attributes->Find(type) : nullptr;
   return row ? row->GetAttrValue(stat, level) : stat;
 }
 
@@ -113,7 +113,7 @@ void Tower::SetMergeLevel(int level) {
 }
 
 void Tower::UpdateMergeLevel() {
-  const MatchConfig& config = *BaseMatchManager::Instance->config;
+  const MatchConfig& config = *Match().config;
   mergeAnim->Restart();
   innerShape->sprite = config.innerLevelSprites.at(mergeLevel);
   borderShape->sprite = config.borderLevelSprites.at(mergeLevel);
@@ -138,7 +138,7 @@ void Tower::ReceiveDamage(int damage, ProjectileEffectOnHit effectOnHit, bool) {
   ShowDamageNumber(damage);
   if (effectOnHit == ProjectileEffectOnHit::Ice && ice && !ice->isInUse)
     ice->ShowFX(nullptr, {}, /*blockScreen=*/false, {}, /*hideAuto=*/true);
-  if (!healthBar) healthBar = BaseMatchManager::Instance->towersBarsManager->GetHealthBar(currentPod->object);
+  if (!healthBar) healthBar = Match().towersBarsManager->GetHealthBar(currentPod->object);
   if (health < maxHealth) healthBar->SetValue(health, maxHealth);
   OnReceiveDamage(this);
 
@@ -150,8 +150,7 @@ void Tower::ShowDamageNumber(int damage) {
   const Ref<BaseMatchManager> match = BaseMatchManager::Instance;
   const Ref<TweenManager> number = match->damageTowerTextPool.GetObject(1);
   number->damageText->SetNumber(damage);
-  number->SetPosition(Position() + kDamageNumberOffset);
-  number->maxDurationAnim->onComplete.Add(match, [match, number] { match->ReleaseTowerDamageText(number); });
+  number->FloatFrom(Position() + kOverhead, [match, number] { match->ReleaseTowerDamageText(number); });
 }
 
 void Tower::Die() {
@@ -162,12 +161,11 @@ void Tower::Die() {
 }
 
 void Tower::SetCurrentPod(Ref<TowerPod> pod) {
-  const Ref<BaseMatchManager> match = BaseMatchManager::Instance;
   currentPod = pod;
   if (!IsOnAttackPod()) {
     FreeAbilityBar();
-  } else if (match->config->useAttackSystem && !abilityBar) {
-    abilityBar = match->towersBarsManager->GetAbilityBar(pod->object);
+  } else if (Match().config->useAttackSystem && !abilityBar) {
+    abilityBar = Match().towersBarsManager->GetAbilityBar(pod->object);
     abilityBar->SetValue(activeAbilityCharge, ActiveAbilityTriggerValue());
   }
   if (pod) lastPosition = pod->Position();
@@ -179,12 +177,13 @@ void Tower::SetCurrentPod(Ref<TowerPod> pod) {
 }
 
 void Tower::FreeAbilityBar() {
-  const Ref<TowersBarsManager> bars = BaseMatchManager::Instance->towersBarsManager;
+  const Ref<TowersBarsManager> bars = Match().towersBarsManager;
   if (abilityBar) bars->FreeBar(bars->activeAbilityPool, std::exchange(abilityBar, nullptr));
 }
 
 void Tower::ChangeTowerPos() {
   SetPoisonTime(0);
+  oldTowerPosition = Position();
   if (healthBar) healthBar->SetPos(currentPod->object);
   if (abilityBar) abilityBar->SetPos(currentPod->object);
   GetNeightbour(neighbourDistance, neighboutIncludeSelf);

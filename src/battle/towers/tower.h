@@ -5,6 +5,7 @@
 
 #include "battle/towers/character.h"
 #include "engine/assets/template.h"
+#include "engine/base/containers.h"
 
 class Animator;
 class Card;
@@ -18,6 +19,7 @@ class TweenAnimation;
 class Unit;
 class UnitItemData;
 struct Targeting;
+struct UpgradeAttribute;
 enum class AttributeType;
 enum class SpecialEffectTrigger;
 enum class TriggeringCriteria;
@@ -70,6 +72,8 @@ class Tower : public Character {
   int defaultSortingGroup = 0;
   CurrentStats currentStats;
   Ref<TowerPod> currentPod;
+  // Where it was last seated.
+  Vec2 oldTowerPosition;
   std::vector<Ref<TowerPod>> neighbourPods;
   Group connections;
   Ref<Enemy> currentTarget;
@@ -172,6 +176,7 @@ class Tower : public Character {
   float ActiveAbilityTriggerValue() const;
 
   const Targeting* targeting = nullptr;
+  const OrderedMap<AttributeType, UpgradeAttribute>* attributes = nullptr;
   Ref<Enemy> lastTarget;
   // Shots left before a focus-fire tower looks for another target.
   int amountOfShots = 0;

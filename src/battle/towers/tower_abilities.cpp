@@ -5,8 +5,7 @@
 #include "abilities/fx/vfx.h"
 #include "abilities/passive/ability.h"
 #include "abilities/status/status_effects_manager.h"
-#include "battle/match/base_match_manager.h"
-#include "battle/match/match_config.h"
+#include "battle/match/current_match.h"
 #include "battle/sides/player_manager.h"
 #include "battle/towers/tower.h"
 #include "battle/towers/tower_bars.h"
@@ -18,9 +17,7 @@
 #include "engine/engine.h"
 
 namespace {
-constexpr Vec2 kOverhead{0, 0.5f};
-
-GameMode Mode() { return BaseMatchManager::Instance->config->gameMode; }
+GameMode Mode() { return Match().config->gameMode; }
 }  // namespace
 
 Ref<VFX> Tower::Wear(const char* effectName, Vec2 offset) {
@@ -116,29 +113,28 @@ void Tower::OnStatusEffectTick() {
 }
 
 float Tower::ActiveAbilityTriggerValue() const {
-  return unitObject->activeAbility->GetTriggerValue(BaseMatchManager::Instance->waveNumber,
+  return unitObject->activeAbility->GetTriggerValue(Match().waveNumber,
                                                     Mode() != GameMode::Campaign);
 }
 
 void Tower::ChargeActiveAbility(TriggeringCriteria criteria, float amount) {
   const ActiveAbility* active = unitObject->activeAbility;
   if (!active || criteria != active->triggeringCriteria) return;
-  if (!BaseMatchManager::Instance->config->useAttackSystem || !IsOnAttackPod()) return;
+  if (!Match().config->useAttackSystem || !IsOnAttackPod()) return;
   if (StatusEffectsManager().Contains(StatusEffectType::LockActiveAbility)) return;
   SetActiveAbilityCharge(activeAbilityCharge + (amount == 0 ? active->chargeAmount : amount));
 }
 
 void Tower::SetActiveAbilityCharge(float charge) {
-  const Ref<BaseMatchManager> match = BaseMatchManager::Instance;
   const float needed = ActiveAbilityTriggerValue();
   activeAbilityCharge = charge;
   if (charge >= needed && !activeAbilityCharged) {
     SetActiveAbilityCharged(true);
-    if (unitObject->activeAbility->autoTrigger || match->config->autoTriggerActiveAbility ||
-        match->activeAbilityTargetingType == ActiveAbilityTargetingType::Automatic)
+    if (unitObject->activeAbility->autoTrigger || Match().config->autoTriggerActiveAbility ||
+        Match().activeAbilityTargetingType == ActiveAbilityTargetingType::Automatic)
       TriggerActiveAbility(nullptr, true);
-    if (Mode() == GameMode::Normal) EventManager::Raise(PVP_AA_ACTIVE(match->matchID, unitData->name));
-    if (Mode() == GameMode::Campaign) EventManager::Raise(CMP_AA_ACTIVE(match->matchID, unitData->name));
+    if (Mode() == GameMode::Normal) EventManager::Raise(PVP_AA_ACTIVE(Match().matchID, unitData->name));
+    if (Mode() == GameMode::Campaign) EventManager::Raise(CMP_AA_ACTIVE(Match().matchID, unitData->name));
   }
   if (abilityBar) abilityBar->SetValue(activeAbilityCharge, needed);
 }

@@ -30,10 +30,7 @@ namespace {
 constexpr float kArrivalDistance = 0.01f;
 constexpr float kHitBodySeconds = 0.2f;
 constexpr float kThrowWindUp = 1;
-constexpr Vec2 kOverhead{0, 0.5f};
 constexpr int kMoreDamageTexts = 50;
-
-BaseMatchManager& Match() { return *BaseMatchManager::Instance; }
 
 void ShowAll(const std::vector<Ref<VFX>>& effects) {
   for (const Ref<VFX>& effect : effects) {
@@ -55,6 +52,11 @@ void TellOnce(Callback<>& notice) {
   listeners();
 }
 }  // namespace
+
+void Enemy::OnCreate() {
+  matchManager = BaseMatchManager::Instance;
+  if (matchManager) damageTextPool = &matchManager->damageEnemyTextPool;
+}
 
 void Enemy::OnDisable() { OnDie.Clear(); }
 
@@ -86,7 +88,7 @@ void Enemy::SetHealth(int newHealth) {
   healthText->SetNumber(std::max(health, 0));
 }
 
-Ref<PlayerManager> Enemy::Side(bool ofPlayer) const { return ofPlayer ? Match().player : Match().opponent; }
+Ref<PlayerManager> Enemy::Side(bool ofPlayer) const { return ofPlayer ? matchManager->player : matchManager->opponent; }
 
 float Enemy::GetDistance() const {
   float distance = 0;
@@ -237,12 +239,9 @@ void Enemy::ShowHitBody(bool hit) {
 void Enemy::SwitchCreepBody() { ShowHitBody(false); }
 
 void Enemy::AddDamageText(int amount, bool isCritical) {
-  BaseMatchManager* match = &Match();
-  const Ref<TweenManager> text = match->damageEnemyTextPool.GetObject(kMoreDamageTexts);
+  const Ref<TweenManager> text = damageTextPool->GetObject(kMoreDamageTexts);
   text->SetText(Text::Number(amount), isCritical);
-  text->SetPosition(Position() + kOverhead);
-  for (const Ref<TweenAnimation>& animation : text->animations) animation->Restart();
-  text->maxDurationAnim->onComplete.Add(match, [match, text] { match->ReleaseDamageText(text); });
+  text->FloatFrom(Position() + kOverhead, [match = matchManager, text] { match->ReleaseDamageText(text); });
 }
 
 void Enemy::Die() {
@@ -254,7 +253,7 @@ void Enemy::Die() {
   FxManager::Show(dieVFX, object);
   PayForKill();
 
-  const BaseMatchManager& match = Match();
+  const BaseMatchManager& match = *matchManager;
   if (!creepObject->isBoss && !secondPath && !match.InTutorial && !match.matchEnded && match.opponent) {
     ChangePath();
   } else {
@@ -270,13 +269,13 @@ void Enemy::LeavePoisonCloud() {
   // The dragon may have been merged away since; its level can still be read.
   const Ref<Tower> source = plague->tower;
   const float lifetime = source.IsReadable() ? source->unitObject->ability->ManaLevelTime().at(source->towerLevel) : 0;
-  InstantiateAt(Match().objectsContainer->poisonCloud, Position())->Init(enemySpawner, ToInt(plague->amount), lifetime);
+  InstantiateAt(matchManager->objectsContainer->poisonCloud, Position())->Init(enemySpawner, ToInt(plague->amount), lifetime);
 }
 
 void Enemy::PayForKill() {
-  if (isOnPlayerPath) Match().playBarAnimation();
+  if (isOnPlayerPath) matchManager->playBarAnimation();
   const Ref<PlayerManager> side = Side(isOnPlayerPath);
-  const float factor = std::max(Match().config->bossKillResourceMult * static_cast<float>(side->killedBossCount), 1.f);
+  const float factor = std::max(matchManager->config->bossKillResourceMult * static_cast<float>(side->killedBossCount), 1.f);
   side->resourcesManager->AddResources(ToInt(static_cast<float>(resources) * factor));
 }
 
@@ -304,7 +303,7 @@ void Enemy::AnnounceLeaving() {
   const bool rowBoss = creepObject->type == CreepType::Miniboss && isCampaignMiniboss;
   if (!boss && !rowBoss) return Sounds::PlayCached("CreepKill");
   Sounds::Play(boss ? "BossKill" : "MinibossKill");
-  Match().SpawnGrave();
+  matchManager->SpawnGrave();
 }
 
 void Enemy::EndBossPhase() {

@@ -6,13 +6,17 @@
 #include "battle/towers/character.h"
 #include "engine/assets/template.h"
 
+class BaseMatchManager;
 class Creep;
 class EnemySpawner;
 class Label;
 class Projectile_Zombie;
 class Tower;
 class TowerPod;
+class TweenManager;
 class VFX;
+template <class T>
+class ObjectPool;
 
 // A zombie, mini-boss or boss walking one side's path towards its castle. Killed, it pays that side
 // mana and, unless it is a boss, comes back once on the other side's path.
@@ -85,6 +89,7 @@ class Enemy : public Character {
 
   void OnStatusEffectTick() override;
   void OnStatusEffectComplete(const Effect& effect) override;
+  void OnCreate() override;
   void OnFixedUpdate() override;
   void OnUpdate() override;
   void OnDisable() override;
@@ -105,6 +110,8 @@ class Enemy : public Character {
   void HideStun();
   void ShedEffects();
 
+  Ref<BaseMatchManager> matchManager;
+  ObjectPool<TweenManager>* damageTextPool = nullptr;
   std::vector<Vec2> waypoints;
   // How often it has set out.
   int walks = 0;

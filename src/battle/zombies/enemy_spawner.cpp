@@ -17,8 +17,6 @@ REGISTER(EnemySpawner) { FIELDS(spawnPoint, enemyPath, bossVFX); }
 namespace {
 constexpr int kMoreZombies = 5;
 
-BaseMatchManager& Match() { return *BaseMatchManager::Instance; }
-
 // The earliest of the zombies that measure least.
 template <class Measure>
 Ref<Enemy> Least(const std::vector<Ref<Enemy>>& enemies, Measure measure) {
@@ -26,12 +24,15 @@ Ref<Enemy> Least(const std::vector<Ref<Enemy>>& enemies, Measure measure) {
 }
 }  // namespace
 
-void EnemySpawner::OnCreate() { playerManager = object->GetComponent<PlayerManager>(); }
+void EnemySpawner::OnCreate() {
+  playerManager = object->GetComponent<PlayerManager>();
+  matchManager = BaseMatchManager::Instance;
+}
 
 Ref<Enemy> EnemySpawner::SpawnEnemy(Creep* creepObject, int difficultyHealth) {
-  Match().GeneratePool(creepObject);
-  const Ref<Enemy> enemy = Match().enemiesPool.at(creepObject).GetObject(kMoreZombies);
-  enemy->health = enemy->ScaledHealth(difficultyHealth + Match().config->baseCreepHealth);
+  matchManager->GeneratePool(creepObject);
+  const Ref<Enemy> enemy = matchManager->enemiesPool.at(creepObject).GetObject(kMoreZombies);
+  enemy->health = enemy->ScaledHealth(difficultyHealth + matchManager->config->baseCreepHealth);
   StartOnPath(enemy);
   return enemy;
 }
@@ -40,7 +41,7 @@ Routine EnemySpawner::SpawnBoss(int bossIndex, int difficultyHealth) {
   const int absorbed = MakeWayForBoss();
   co_await BossEntrance();
 
-  const MatchConfig& config = *Match().config;
+  const MatchConfig& config = *matchManager->config;
   const Template<Enemy> boss = config.bossList.at(bossIndex).creepData->enemyTemplate;
   StartBoss(boss, boss->ScaledHealth(difficultyHealth + config.baseBossHealth) + absorbed);
 }
@@ -54,12 +55,12 @@ Routine EnemySpawner::SpawnBoss(Creep* boss, int health) {
 Routine EnemySpawner::SpawnMiniBoss(Creep* miniBoss, int health) {
   MakeWayForBoss();
   co_await BossEntrance();
-  BaseMatchManager::Instance.As<CampaignMatchManager>()->SpawnMBObject(miniBoss, health);
+  matchManager.As<CampaignMatchManager>()->SpawnMBObject(miniBoss, health);
 }
 
 int EnemySpawner::MakeWayForBoss() {
   bossOnPath = true;
-  return Match().config->wipeOnBossSpawn ? RemoveEnemies(false, true) : 0;
+  return matchManager->config->wipeOnBossSpawn ? RemoveEnemies(false, true) : 0;
 }
 
 Wait EnemySpawner::BossEntrance() const {
@@ -84,14 +85,14 @@ void EnemySpawner::RemoveEnemy(Ref<Enemy> enemy) { RemoveFirst(enemies, enemy); 
 
 void EnemySpawner::FreeEnemy(Ref<Enemy> target, Creep* creep) {
   // The zombie that fells a castle has been swept into its pool by the end of the match already.
-  if (target->object->ActiveSelf()) Match().enemiesPool.at(creep).FreeObject(target);
+  if (target->object->ActiveSelf()) matchManager->enemiesPool.at(creep).FreeObject(target);
 }
 
 void EnemySpawner::EnemyChangePath(Ref<Enemy> enemy) {
   RemoveEnemy(enemy);
   const Ref<EnemySpawner> other = playerManager->OtherSide()->enemySpawner;
   other->AddEnemy(enemy);
-  enemy->health = enemy->ScaledHealth(Match().config->baseCreepHealth + Match().GetCreepDifficultyHealth());
+  enemy->health = enemy->ScaledHealth(matchManager->config->baseCreepHealth + matchManager->GetCreepDifficultyHealth());
   enemy->Init(other->enemyPath, other->spawnPoint, other);
 }
 

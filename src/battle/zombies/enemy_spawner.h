@@ -4,6 +4,7 @@
 
 #include "engine/assets/template.h"
 
+class BaseMatchManager;
 class BossVFX;
 class Creep;
 class Enemy;
@@ -52,4 +53,6 @@ class EnemySpawner : public Component {
   Wait BossEntrance() const;
   void StartOnPath(Ref<Enemy> enemy);
   void StartBoss(Template<Enemy> kind, int health);
+
+  Ref<BaseMatchManager> matchManager;
 };

@@ -31,21 +31,22 @@ void GameplayGrid::Init(int gridSize, IIngredientFactory* factory, GridPattern::
   ingredientFactory = factory;
   gridPatternType = patternType;
   movement = std::make_unique<Static>(cells);
+  gridPattern = MakePattern(patternType);
+  gridLayout = object->GetComponent<WorldSpaceGrid>();
 
-  const std::unique_ptr<IGridPattern> pattern = MakePattern(patternType);
   std::vector<int> ids;
   for (int x = 0; x < size; ++x) {
     for (int y = 0; y < size; ++y) {
       const Ref<GridCell> cell = cells(x, y) = Instantiate(cellTemplate, object);
-      cell->Init(x, y, pattern->ShouldBePlayerCell(x, y, size));
+      cell->Init(x, y, gridPattern->ShouldBePlayerCell(x, y, size));
       cell->SetIngredient(factory->GenerateIngredient(cell));
       ids.push_back(cell->Ingredient()->id);
     }
   }
   OnGridCreated(ids);
 
-  const float cellSize = cells[0]->background->LocalBounds().Size().x;
-  object->GetComponent<WorldSpaceGrid>()->ArrangeItems(cellSize, size, size);
+  cellSize = cells[0]->background->LocalBounds().Size().x;
+  gridLayout->ArrangeItems(cellSize, size, size);
 }
 
 std::vector<Ref<GridCell>> GameplayGrid::CellsOf(bool player) const {

@@ -8,6 +8,7 @@
 #include "engine/assets/template.h"
 
 class IIngredientFactory;
+class WorldSpaceGrid;
 
 // What the cells do when one of them is emptied.
 class Movement {
@@ -73,4 +74,7 @@ class GameplayGrid : public Component {
  private:
   IIngredientFactory* ingredientFactory = nullptr;
   std::unique_ptr<Movement> movement;
+  std::unique_ptr<IGridPattern> gridPattern;
+  Ref<WorldSpaceGrid> gridLayout;
+  float cellSize = 0;
 };
