@@ -164,3 +164,24 @@ TEST(Bots, TheAttackPodBotSwapsFiresAndAdapts) {
   game.Wait(15.1f);
   EXPECT_EQ(bot.defaultWeights[Bot::kMerge], 20);
 }
+
+TEST(Bots, ThePlainBotKeepsATutorialDifficultySetBeforeItsStart) {
+  PlainMatch game;
+  OpponentAI& bot = *game.opponent->opponentAI;
+  bot.SetTutorialData();
+  bot.OnStart();
+  EXPECT_EQ(bot.difficulty->name, "Tutorial");
+}
+
+TEST(Bots, WinsWithoutACountedMatchAreNoWinRate) {
+  PlainMatch game({.attackSystem = true, .bot = true});
+  Opponent::OpponentAI_New& bot = *game.opponent->opponentAI_New;
+  bot.botConfig->data = {{.difficulties = {Entry(Difficulty::Hard)}}};
+  bot.botConfig->data[0].difficulties[0].config.decisionsWeights = {100, 0, 0, 0, 0, 0};
+  SetRecord(0, 1, 0);
+  bot.Init();
+  // Against a strong player a hard bot would fire this at its first chance.
+  game.opponent->booster->SetCurrentCharge(1);
+  game.Wait(bot.waitStartTime + 3);
+  EXPECT_TRUE(game.opponent->booster->IsCharged());
+}

@@ -72,3 +72,25 @@ TEST(CellBooster, HavingNoneHidesItsDisplay) {
   EXPECT_FALSE(game.player->textManager->boosterObject->IsActive());
   EXPECT_TRUE(game.opponent->textManager->boosterObject->IsActive());
 }
+
+TEST(CellBooster, ASecondSetUpEndsItAndReplacesAWithdrawnChoiceWithTheFirst) {
+  TestMatch game;
+  const Ref<ProtoBooster> earlier = Fire(game, 2);
+  BoosterInventory& boosters = Assets::Get<BoosterInventory>("booster_inventory");
+  boosters.SetPlayerSelectedBooster(nullptr);
+  game.match->Init();
+  game.Step();
+  EXPECT_FALSE(earlier);
+  EXPECT_EQ(Count(game.match->playerCells), 8);
+  EXPECT_EQ(game.player->booster->boosterData, boosters.items.at(0));
+
+  Fire(game, 2);
+  game.TapCell(game.player->changedCells.at(0));
+  EXPECT_EQ(Count(game.player->Towers()), 1);
+}
+
+TEST(CellBooster, ItsRingFollowsEveryChangeOfCharge) {
+  TestMatch game;
+  game.player->booster->SetCurrentCharge(0.25f);
+  EXPECT_EQ(game.player->textManager->boosterBar->fill, 0.25f);
+}

@@ -6,6 +6,8 @@
 #include "battle/results/ui_result.h"
 #include "board/boosters/booster_inventory.h"
 #include "collection/unit.h"
+#include "collection/units_inventory.h"
+#include "core/events/core_events.h"
 #include "core/profile/profile.h"
 #include "support/test_match.h"
 
@@ -289,4 +291,54 @@ TEST(PlainRival, DoesNotWaitForEverForAPairToMerge) {
   game.Place("Zapp", 1, game.opponent);
   game.opponent->resourcesManager->SetResources(10'000);
   EXPECT_TRUE(game.WaitUntil([&] { return game.opponent->Towers().size() >= 6; }, 60));
+}
+
+TEST(MatchStart, MissingDragonsAreStoodInForWithCardsOfTheirOwn) {
+  for (const bool wholeDeck : {true, false}) {
+    InSeparateRun([&] {
+      TestMatch game({.prepare = [&](MatchConfig&) {
+        std::vector<std::string>& deck = Assets::Get<UnitsInventory>("units_inventory").GetCurrentDeck(false);
+        deck.at(2) = "no such card";
+        if (wholeDeck) deck.clear();
+      }});
+      ASSERT_EQ(game.player->towerLevels.size(), 5u);
+      for (int slot = 0; slot < 5; ++slot) {
+        const UnitItemData* type = game.player->playerUnits.at(slot);
+        EXPECT_EQ(game.match->unitsInventory->TypeOf(*game.Place(type->name, slot)->cardData), type);
+      }
+    });
+  }
+}
+
+TEST(MatchEnd, NothingIsSummonedAndNobodyCrossesAfterIt) {
+  TestMatch game;
+  const Ref<Enemy> zombie = game.Zombie(1);
+  int notices = 0;
+  game.match->OnMatchEnded.Add([&] {
+    if (++notices > 1) return;
+    game.match->EndMatch(false);
+    zombie->ReceiveDamage(1, ProjectileEffectOnHit::None, false);
+    EXPECT_EQ(game.opponent->enemySpawner->EnemyCount(), 0);
+  });
+  game.match->EndMatch(true);
+  EXPECT_EQ(notices, 1);
+  game.TapCell(game.match->playerCells.at(0));
+  EXPECT_TRUE(game.player->Towers().empty());
+}
+
+TEST(MatchEnd, LeavingDuringTheSlowMotionRestoresTheClock) {
+  TestMatch game;
+  game.match->EndMatch(true);
+  EventManager::Raise(BackToMainMenu_Event());
+  ASSERT_TRUE(game.WaitUntil([&] { return !game.match; }));
+  EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST(WaveLoop, ItsClockNeverShowsLessThanNothing) {
+  TestMatch game;
+  for (const auto& [left, shown] : {std::pair{65.4f, "01m 05s"}, {-1.5f, "00m 00s"}}) {
+    game.match->waveTimer = left;
+    game.Step();
+    EXPECT_TRUE(game.match->waveTimerText->text.starts_with(shown)) << game.match->waveTimerText->text;
+  }
 }

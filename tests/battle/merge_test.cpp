@@ -149,3 +149,40 @@ TEST(Merging, TwoTapsMoveADragonOntoAnAttackPod) {
   EXPECT_GT(game.Pod(0)->usedTime, 1);
   EXPECT_EQ(game.Pod(8)->usedTime, 0);
 }
+
+TEST(Merging, ATowerShuffledAwayWhileInHandIsPutDownWhereItNowStands) {
+  PlainMatch game;
+  const Ref<Tower> tower = game.Place("Cinder", 0);
+  game.player->towerMerge->DragTower(game.Pod(0));
+  game.Pod(0)->ClearPod(true);
+  game.Pod(4)->AddTower(tower);
+  game.Step(2);
+  game.player->towerMerge->DropTower();
+  EXPECT_EQ(tower->Position(), game.Pod(4)->Position());
+  EXPECT_EQ(tower->sortingGroup->order, tower->defaultSortingGroup);
+}
+
+TEST(Merging, ASwappingDragonJoinsItsGroupEvenPastADragonWithoutAnAbility) {
+  PlainMatch game;
+  Special swapper;
+  swapper.connectBuff = true;
+  game.Dragon("Eddy").ability = &swapper;
+  const Ref<Tower> eddy = game.Place("Eddy", 0);
+  game.Place("Eddy", 8);
+  game.Place("Halo", 1);
+  game.DragPod(8, 1);
+  EXPECT_EQ(Count(*eddy->connections), 2);
+}
+
+TEST(Merging, TheBotsSwapKeepsItsColoursAndLeavesThePlayersAlone) {
+  PlainMatch game({.attackSystem = true});
+  for (const Ref<PlayerManager>& side : {game.player, game.opponent}) {
+    game.SetAttackPods({0}, side);
+    side->towerMerge->EnableSwapping(game.Place("Cinder", 4, side)->currentPod);
+  }
+  game.opponent->towerPods[4]->RemoveTower();
+  EXPECT_FALSE(game.opponent->towerMerge->swappingEnabled);
+  EXPECT_TRUE(game.player->towerMerge->swappingEnabled);
+  const TowerPod& pod = *game.opponent->towerPods[0];
+  EXPECT_EQ(pod.icon->sprite, pod.opponentSpriteTransparentIcon);
+}

@@ -1,4 +1,8 @@
+#include "battle/projectiles/projectile.h"
+
 #include "abilities/bosses/boss_ability.h"
+#include "abilities/fx/fx_manager.h"
+#include "abilities/fx/vfx.h"
 #include "battle/plain_match.h"
 #include "battle/projectiles/projectile_zombie.h"
 
@@ -133,4 +137,36 @@ TEST(Projectiles, ThrowsStopAtAnEmptiedPodAndAlwaysReportBack) {
     EXPECT_EQ(game.player->unitsCount.at(tower->unitObject), 0);
   }
   EXPECT_EQ(reports, 3);
+}
+
+TEST(Projectiles, AChainGoesOnFromWhereAZombieThatCrossedWasStruck) {
+  PlainMatch game;
+  game.Type("Cinder").stats.attack = 100;
+  game.Dragon("Cinder").targeting = {.AOE = AOEType::Chain, .AOE_Size = 3, .AOE_Falloff = 1};
+  const std::vector survivors{game.ZombieAt(-2.7f), game.ZombieAt(0.5f)};
+  game.ZombieAt(1.5f, 1);
+  game.ShootOnce(game.Place("Cinder", 0), game.ZombieAt(2.5f, 1));
+  EXPECT_EQ(game.opponent->enemySpawner->EnemyCount(), 2);
+  EXPECT_EQ(DamageTaken(survivors), (std::vector{0, 100}));
+}
+
+TEST(Projectiles, AHomingShotLandsOnATargetWithinOneStep) {
+  PlainMatch game;
+  const Ref<Enemy> zombie = game.ZombieAt(0);
+  const Ref<Projectile> shot =
+      game.Spawn("{name: Shot, Projectile: {speed: 60, projectileTrajectory: Homing}}")->GetComponent<Projectile>();
+  shot->SetPosition(zombie->Position() + Vec2{0.5f, 0});
+  shot->target = zombie;
+  shot->Advance();
+  EXPECT_EQ(shot->Position(), zombie->Position());
+}
+
+TEST(Projectiles, AThrowTakesItsMarkerOffAnEmptiedPod) {
+  PlainMatch game;
+  const Ref<VFX> marker = FxManager::ShowHeld("FX_Stun", game.Place("Cinder", 0)->currentPod->object);
+  Throw(game, "StraightLine", {})->Init(nullptr, game.Pod(0), 1, nullptr, false, 0, marker);
+  game.Pod(0)->RemoveTower();
+  ASSERT_TRUE(marker->isInUse);
+  game.Step(2);
+  EXPECT_FALSE(marker->isInUse);
 }

@@ -7,6 +7,7 @@
 #include "campaign/progress_game.h"
 #include "collection/cards_upgrade_config.h"
 #include "core/analytics/match_analytics_events.h"
+#include "core/sound/sound_events.h"
 #include "core/ui/popup_system.h"
 
 namespace {
@@ -19,6 +20,8 @@ TEST(OpponentSearch, CanBeCancelledAndThenFindsARival) {
   game.SetCoins(0);
   EventLog<PVP_MATCH_MAKING_CANCEL> cancels;
   EventLog<QuickGame_Event> matches;
+  EventLog<PlaySoundEvent> started;
+  EventLog<StopSoundEvent> stopped;
   const auto played = [&] { return game.profile.PlayerStats().GetInt(ProfileDataFields::MatchesPlayed); };
   const int playedBefore = played();
 
@@ -29,6 +32,8 @@ TEST(OpponentSearch, CanBeCancelledAndThenFindsARival) {
   ASSERT_EQ(cancels.events.size(), 1u);
   EXPECT_NEAR(cancels.events[0].StartedTime, 1, 0.5f);
   EXPECT_EQ(played(), playedBefore);
+  EXPECT_EQ(std::ranges::count(started.events, "MatchMakingSlot", &PlaySoundEvent::eventId), 1);
+  EXPECT_EQ(std::ranges::count(stopped.events, "MatchMakingSlot", &StopSoundEvent::eventId), 1);
 
   game.Run("tap Play\nwait 2.5");
   EXPECT_NE(Record().matchID, cancels.events[0].matchID);

@@ -139,3 +139,10 @@ TEST(Sides, ABoosterIsReportedOnceEvenAfterASecondSetUp) {
   game.Wait(4);
   EXPECT_FALSE(game.player->BoosterCooldown());
 }
+
+TEST(Sides, AForcedPodThatIsTakenKeepsItsTower) {
+  PlainMatch game;
+  const Ref<Tower> first = game.Place("Cinder", 4);
+  EXPECT_EQ(game.Place("Dusk", 4), first);
+  EXPECT_EQ(Count(game.player->Towers()), 2);
+}

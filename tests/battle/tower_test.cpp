@@ -90,6 +90,7 @@ TEST(Towers, MergeLevelIsClampedBeforeItsTriggerAndAResultWaitsForItsSide) {
   for (UnitItemData* type : game.player->playerUnits) type->unitData->ability = &spy;
   const Ref<Tower> tower = game.Place("Cinder", 0);
   for (int level : {9, -3}) tower->SetMergeLevel(level);
+  EXPECT_EQ(tower->borderShape->sprite, game.config->borderLevelSprites.at(0));
   game.Place("Cinder", 1);
   game.DragPod(0, 1);
   EXPECT_EQ(levels, (std::vector{4, 0, 1}));

@@ -192,3 +192,35 @@ TEST_F(Zombies, AreTargetedByEachRuleWithTiesToTheEarliest) {
   for (int i = 0; i < 100; ++i) drawn.insert(IndexOf(path.enemies, path.GetEnemy(TargetingType::Random, {})));
   EXPECT_EQ(Count(drawn), 5);
 }
+
+TEST_F(Zombies, NeverWalkBackwardsNorShowNegativeHealth) {
+  game.match->InTutorial = true;
+  const Ref<Enemy> zombie = game.Zombie(10);
+  const Vec2 gate = zombie->Position();
+  zombie->speed = 2;
+  Afflict(zombie, StatusEffectType::DecreaseTargetMovementSpeed, -150, true);
+  game.Wait(0.5f);
+  EXPECT_EQ(zombie->Position(), gate);
+  Hit(zombie, 25);
+  EXPECT_EQ(zombie->healthText->text, "0");
+}
+
+TEST_F(Zombies, ShedTheirEffectsWhenWipedOrAtTheCastle) {
+  for (const bool wiped : {true, false}) {
+    const Ref<Enemy> zombie = game.Zombie(100);
+    Afflict(zombie, StatusEffectType::Exposed, 50, true);
+    zombie->speed = 50;
+    if (wiped) path.RemoveEnemies(false, false);
+    ASSERT_TRUE(game.WaitUntil([&] { return zombie->IsDead; }));
+    EXPECT_FALSE(zombie->StatusEffectsManager().Contains("test")) << wiped;
+  }
+}
+
+TEST_F(Zombies, AWipedBossNeverThrowsWhatItWasWindingUp) {
+  const Ref<Tower> tower = game.Place("Cinder", 0);
+  const Ref<Enemy> boss = game.Zombie(1000, "old_headsman");
+  const RoutineHandle windUp =
+      boss->StartRoutine(boss->BossAttackTrigger({}, boss, tower->currentPod, 1, false, 0, {}, nullptr));
+  path.RemoveEnemies(true, false);
+  EXPECT_FALSE(windUp.IsRunning());
+}

@@ -60,6 +60,17 @@ void Release(ObjectPool<TweenManager>& pool, Ref<TweenManager> text) {
   pool.FreeObject(text);
   text->maxDurationAnim->onComplete.Clear();
 }
+
+// An empty deck is played with the first five dragons, and a dragon that stands in is lent a new card.
+void CompleteDeck(std::vector<UnitItemData*>& units, CardList& cards, const std::vector<UnitItemData*>& collection) {
+  if (units.empty()) {
+    for (int i = 0; i < kDeckSize; ++i) units.push_back(collection.at(i));
+  }
+  cards.resize(units.size());
+  for (int i = 0; i < Count(units); ++i) {
+    if (units[i] && !cards[i]) cards[i] = Card::Create(*units[i], IndexOf(collection, units[i]), 0);
+  }
+}
 }  // namespace
 
 void BaseMatchManager::OnCreate() { KeepFirstInstance(Instance, this); }
@@ -91,13 +102,7 @@ void BaseMatchManager::PrepareMatch(bool campaign) {
   unitsInventory->FillNull();
   playerUnits = unitsInventory->ResolvedUnits(campaign);
   playerCards = unitsInventory->ResolvedCards(campaign);
-  if (!playerUnits.empty()) return;
-
-  playerCards.clear();
-  for (int i = 0; i < kDeckSize; ++i) {
-    playerUnits.push_back(unitsInventory->items.at(i));
-    playerCards.push_back(Card::Create(*playerUnits.back(), i, 0));
-  }
+  CompleteDeck(playerUnits, playerCards, unitsInventory->items);
 }
 
 void BaseMatchManager::GenerateTextPools() {
@@ -197,7 +202,7 @@ void BaseMatchManager::CellClicked(const ClickedCell_Event& event) {
 
   const int towerIndex = TowerIndexOf(*event.cell);
   if (SummonFrom(event.cell) != Summon::FromTakenCell) return;
-  EventManager::Raise(PVP_BOOSTER_UNIT_SWAP(matchID, boosterManager->boosterInventory->PlayerSelectedBooster(),
+  EventManager::Raise(PVP_BOOSTER_UNIT_SWAP(matchID, player->booster->boosterData,
                                             unitsInventory->items.at(towerIndex)->unitData, player->boosterUseCount,
                                             Count(player->changedCells)));
 }
@@ -231,7 +236,8 @@ int BaseMatchManager::TowerIndexOf(const GridCell& cell) const {
 
 void BaseMatchManager::Redeal(const GridCell& cell, const std::vector<UnitItemData*>& deck) {
   IngredientData* dragon = CollectionExtensions::Random(deck)->unitData->towerIngredient;
-  gameplayGrid->ChangeIngredientAtPos(cell.pos.x, cell.pos.y, dragon, /*useCallback=*/true, /*animate=*/true, /*premiumIng=*/false);
+  gameplayGrid->ChangeIngredientAtPos(cell.pos.x, cell.pos.y, dragon, /*useCallback=*/true, /*animate=*/true,
+                                      /*premiumIng=*/false);
 }
 
 bool BaseMatchManager::StepClock() {

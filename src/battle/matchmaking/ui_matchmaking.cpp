@@ -18,7 +18,8 @@
 #include "engine/engine.h"
 
 REGISTER(UIMatchmakingBase) {
-  FIELDS(profileHolder, runtimeMatchData, matchmakingPanel, playerName, playerTrophies, playerAvatar, opponentName, opponentTrophies, opponentAvatar);
+  FIELDS(profileHolder, runtimeMatchData, matchmakingPanel, playerName, playerTrophies, playerAvatar, opponentName,
+         opponentTrophies, opponentAvatar);
 }
 REGISTER(UIMatchmaking, UIMatchmakingBase) {
   FIELDS(canvas, avatarImages, opponentsList, matchMakingAnim, matchFoundAnim, searchingPanel, opponentPanel,

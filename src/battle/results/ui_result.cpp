@@ -17,9 +17,10 @@
 REGISTER(ResultPlayerPanel) { FIELDS(playerName, castle, banner, hearts); }
 REGISTER(UIResult::ResultPlayerPanel) { FIELDS(playerName, winCastle, loseCastle, banner, hearts, stars, avatarImage); }
 REGISTER(UIResult) {
-  FIELDS(isCampaign, winPanel, winnerAnimation, looseAnimation, profileHolder, profileUI, runtimeMatchData, avatarImages, playerPanel,
-         playerPanelLose, opponentPanel, opponentPanelWin, openAnim, cardsUpgradeConfig, rewardBoxes, dragonRewardBoxes,
-         heartFill, heartEmpty, bannerWin, bannerLose, regionName, trophies, node, coins, profileTrophies, profileCoins, soundButton, starFillMat, starEmptyMat);
+  FIELDS(isCampaign, winPanel, winnerAnimation, looseAnimation, profileHolder, profileUI, runtimeMatchData,
+         avatarImages, playerPanel, playerPanelLose, opponentPanel, opponentPanelWin, openAnim, cardsUpgradeConfig,
+         rewardBoxes, dragonRewardBoxes, heartFill, heartEmpty, bannerWin, bannerLose, regionName, trophies, node,
+         coins, profileTrophies, profileCoins, soundButton, starFillMat, starEmptyMat);
 }
 
 namespace {

@@ -16,7 +16,9 @@
 #include "core/util/helper.h"
 #include "engine/engine.h"
 
-REGISTER(TowerMerge) { FIELDS(anim, binPosition, swappingCooldownIcon, swappingCooldownFill, selectDistance, removeDistance); }
+REGISTER(TowerMerge) {
+  FIELDS(anim, binPosition, swappingCooldownIcon, swappingCooldownFill, selectDistance, removeDistance);
+}
 
 namespace {
 constexpr float kMergeSoundDelay = 0.4f;
@@ -205,7 +207,8 @@ Ref<Tower> TowerMerge::Merge(Ref<TowerPod> oldPod, int currentPodIndex) {
   const Ref<TowerPod> pod = playerPods.at(currentPodIndex);
   const Ref<Tower> dragged = oldPod->tower;
   const Ref<Tower> old = pod->tower;
-  const Ref<Tower> result = playerManager->AddTowerAtIndex(currentPodIndex, forceResultTower ? forcedTowerIndex : PlayerManager::kAnyDragon);
+  const Ref<Tower> result =
+      playerManager->AddTowerAtIndex(currentPodIndex, forceResultTower ? forcedTowerIndex : PlayerManager::kAnyDragon);
   if (Match().config->boosterFillType == BoosterFillType::Merging && !playerManager->BoosterCooldown()) {
     BoosterManager_TD& boosters = *Match().boosterManager;
     playerManager->isPlayer ? boosters.ChargePlayerBooster() : boosters.ChargeOpponentBooster();

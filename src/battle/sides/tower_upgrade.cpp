@@ -9,7 +9,9 @@
 #include "core/sound/sound_events.h"
 #include "engine/engine.h"
 
-REGISTER(TowerUpgradeButton) { FIELDS(graphic, background, attackIcon, playerAttackSprite, opponentAttackSprite, level, cost, pressAnim, isOpponent); }
+REGISTER(TowerUpgradeButton) {
+  FIELDS(graphic, background, attackIcon, playerAttackSprite, opponentAttackSprite, level, cost, pressAnim, isOpponent);
+}
 REGISTER(TowerUpgrade) { FIELDS(upgradeButtons); }
 
 void TowerUpgradeButton::OnPressed() {
@@ -30,8 +32,7 @@ void TowerUpgrade::GetUnits() {
 }
 
 bool TowerUpgrade::IsAtTopLevel(int slot) const {
-  return playerManager->towerLevels.at(unitsObject.at(slot)) + 1 >=
-         Match().config->towerMaxUpgradeLevel;
+  return playerManager->towerLevels.at(unitsObject.at(slot)) + 1 >= Match().config->towerMaxUpgradeLevel;
 }
 
 void TowerUpgrade::UpgradeTower(Ref<TowerUpgradeButton> button) {

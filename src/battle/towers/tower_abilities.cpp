@@ -113,8 +113,7 @@ void Tower::OnStatusEffectTick() {
 }
 
 float Tower::ActiveAbilityTriggerValue() const {
-  return unitObject->activeAbility->GetTriggerValue(Match().waveNumber,
-                                                    Mode() != GameMode::Campaign);
+  return unitObject->activeAbility->GetTriggerValue(Match().waveNumber, Mode() != GameMode::Campaign);
 }
 
 void Tower::ChargeActiveAbility(TriggeringCriteria criteria, float amount) {

@@ -269,13 +269,15 @@ void Enemy::LeavePoisonCloud() {
   // The dragon may have been merged away since; its level can still be read.
   const Ref<Tower> source = plague->tower;
   const float lifetime = source.IsReadable() ? source->unitObject->ability->ManaLevelTime().at(source->towerLevel) : 0;
-  InstantiateAt(matchManager->objectsContainer->poisonCloud, Position())->Init(enemySpawner, ToInt(plague->amount), lifetime);
+  InstantiateAt(matchManager->objectsContainer->poisonCloud, Position())
+      ->Init(enemySpawner, ToInt(plague->amount), lifetime);
 }
 
 void Enemy::PayForKill() {
   if (isOnPlayerPath) matchManager->playBarAnimation();
   const Ref<PlayerManager> side = Side(isOnPlayerPath);
-  const float factor = std::max(matchManager->config->bossKillResourceMult * static_cast<float>(side->killedBossCount), 1.f);
+  const float factor =
+      std::max(matchManager->config->bossKillResourceMult * static_cast<float>(side->killedBossCount), 1.f);
   side->resourcesManager->AddResources(ToInt(static_cast<float>(resources) * factor));
 }
 

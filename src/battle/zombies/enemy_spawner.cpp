@@ -100,21 +100,15 @@ Ref<Enemy> EnemySpawner::GetEnemy(TargetingType targetingType, Vec2 towerPositio
   if (enemies.empty()) return nullptr;
   if (enemies.size() == 1) return enemies.front();
   switch (targetingType) {
-    case TargetingType::First:
-      return Least(enemies, [](const Enemy& enemy) { return enemy.remainingDistance; });
-    case TargetingType::Fastest:
-      return Least(enemies, [](const Enemy& enemy) { return -enemy.speed; });
+    case TargetingType::First: return Least(enemies, [](const Enemy& enemy) { return enemy.remainingDistance; });
+    case TargetingType::Fastest: return Least(enemies, [](const Enemy& enemy) { return -enemy.speed; });
     case TargetingType::Closest:
       return Least(enemies, [&](const Enemy& enemy) { return Distance(enemy.Position(), towerPosition); });
-    case TargetingType::MostHealth:
-      return Least(enemies, [](const Enemy& enemy) { return -enemy.health; });
-    case TargetingType::LeastHealth:
-      return Least(enemies, [](const Enemy& enemy) { return enemy.health; });
+    case TargetingType::MostHealth: return Least(enemies, [](const Enemy& enemy) { return -enemy.health; });
+    case TargetingType::LeastHealth: return Least(enemies, [](const Enemy& enemy) { return enemy.health; });
     case TargetingType::Random:
-    case TargetingType::RandomFocusFire:
-      return CollectionExtensions::Random(enemies);
-    default:
-      return enemies.front();
+    case TargetingType::RandomFocusFire: return CollectionExtensions::Random(enemies);
+    default: return enemies.front();
   }
 }
 
