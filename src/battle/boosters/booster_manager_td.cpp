@@ -24,11 +24,10 @@ void BoosterManager_TD::OnDisable() {
 }
 
 void BoosterManager_TD::Init(Ref<GameplayGrid> grid) {
-  // The tutorial sets a match up twice; the first boosters must give their cells back and go.
+  // The tutorial sets a match up twice.
+  DeactivateBoosters();
   for (const Ref<BoosterBase>& earlier : {playerCurrentBooster, opponentCurrentBooster}) {
-    if (!earlier) continue;
-    if (earlier->IsActive()) earlier->DeactivateBooster();
-    Destroy(earlier->object);
+    if (earlier) Destroy(earlier->object);
   }
   playerCurrentBooster = Create(boosterInventory->PlayerSelectedBooster(), grid, playerBoosterIcon);
   runtimeMatchData->SetPlayerBooster(playerCurrentBooster);
@@ -59,7 +58,7 @@ void BoosterManager_TD::OnBoosterButtonPressed(const ActivateBooster_Event& even
   if (booster) booster->ActivateBooster();
 }
 
-void BoosterManager_TD::OnClosePanelPressed(const DeactivateBooster_Event&) {
+void BoosterManager_TD::DeactivateBoosters() {
   for (const Ref<BoosterBase>& booster : {playerCurrentBooster, opponentCurrentBooster}) {
     if (booster && booster->IsActive()) booster->DeactivateBooster();
   }

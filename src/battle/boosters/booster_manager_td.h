@@ -21,6 +21,8 @@ class BoosterManager_TD : public Component {
   Callback<> OnInit;
 
   void Init(Ref<GameplayGrid> grid);
+  // Ends whichever boosters are running, so that every cell is with its owner.
+  void DeactivateBoosters();
   void ChargePlayerBooster();
   void ChargeOpponentBooster();
 
@@ -30,7 +32,7 @@ class BoosterManager_TD : public Component {
  private:
   Ref<BoosterBase> Create(BoosterItemData* item, Ref<GameplayGrid> grid, Ref<Image> icon);
   void OnBoosterButtonPressed(const ActivateBooster_Event& event);
-  void OnClosePanelPressed(const DeactivateBooster_Event& event);
+  void OnClosePanelPressed(const DeactivateBooster_Event&) { DeactivateBoosters(); }
   void OnScoreChanged();
   void PrintSelectedBooster();
 };

@@ -129,6 +129,8 @@ void BaseMatchManager::PrepareWaves() {
 }
 
 void BaseMatchManager::InitGrid(GridPattern::Type type) {
+  // On a second set-up, a cell that a booster holds would be sorted to the wrong side.
+  boosterManager->DeactivateBoosters();
   const Matrix<Ref<GridCell>>& cells = gameplayGrid->cells;
   if (cells.Count() == 0) gameplayGrid->Init(kGridSize, &ingredientDatas, type);
   if (config->useOnlyBlueCells) {
