@@ -29,7 +29,6 @@
 #include "core/events/core_events.h"
 #include "core/profile/profile.h"
 #include "core/sound/sound_events.h"
-#include "core/time/time_utils.h"
 #include "core/ui/toast_message.h"
 #include "core/util/collection_extensions.h"
 #include "core/util/singleton.h"
@@ -52,7 +51,6 @@ constexpr int kZombieCopies = 30;
 constexpr int kUnlistedZombieCopies = 10;
 constexpr int kFewestAligned = 3;
 constexpr int kPair = 2;
-constexpr float kPauseBetweenWaves = 3;
 constexpr float kEndingTimeScale = 0.5f;
 constexpr float kEndingSeconds = 1;
 
@@ -166,17 +164,6 @@ void BaseMatchManager::HideBooster() {
   player->textManager->boosterObject->SetActive(false);
 }
 
-void BaseMatchManager::InitRNG() {
-  creepSpawnRNG.GetTotalWeight(config->waves.at(waveIndex).creepTable);
-  minibossSpawnRNG.GetTotalWeight(config->minibossList);
-  bossSpawnRNG.GetTotalWeight(config->bossList);
-}
-
-void BaseMatchManager::SetBossIndex(int index) {
-  bossIndex = index;
-  bossIcon->sprite = config->bossList.at(index).creepData->sprite;
-}
-
 void BaseMatchManager::CheckAlignament() {
   int number = 0;
   for (const int count : unitAlignament) {
@@ -242,58 +229,6 @@ void BaseMatchManager::Redeal(const GridCell& cell, const std::vector<UnitItemDa
                                       /*premiumIng=*/false);
 }
 
-bool BaseMatchManager::StepClock() {
-  matchTime += Time::Delta();
-  if (waveTimerText) waveTimerText->text = TimeUtils::TimeToString(std::max(waveTimer, 0.f), false, true, true, false);
-  return !starting && !matchEnded && !StopSpawning;
-}
-
-void BaseMatchManager::StepDifficulty() {
-  if (difficultyTimer > 0) {
-    difficultyTimer -= Time::Delta();
-    return;
-  }
-  ++difficultySteps;
-  difficultyTimer = config->difficultyStepTime;
-}
-
-void BaseMatchManager::StepMinibossTimer() {
-  if (minibossTimer > 0) {
-    minibossTimer -= Time::Delta();
-    return;
-  }
-  SpawnMiniboss();
-  minibossTimer = config->minibossTimer;
-}
-
-void BaseMatchManager::StepWaveTimer() {
-  if (waveTimer <= 0) return SpawnBoss();
-  waveTimer -= Time::Delta();
-  waveBar->SetFill(waveTimer / config->waves.at(waveIndex).duration);
-}
-
-void BaseMatchManager::AdvanceWave() {
-  if (waveIndex < Count(config->waves) - 1) ++waveIndex;
-  ++waveNumber;
-  Sounds::PlayCached("SFX_NewWave");
-  if (waveText) waveText->SetWaveNumber(waveNumber);
-
-  const CreepSpawnData& wave = config->waves.at(waveIndex);
-  creepSpawnRNG.GetTotalWeight(wave.creepTable);
-  waveTimer = wave.duration;
-  OnWaveEnd();
-}
-
-int BaseMatchManager::GetCreepDifficultyHealth() const {
-  return ToInt(config->DifficultyStepMagnitude(difficultySteps));
-}
-
-void BaseMatchManager::SpawnEnemy() {
-  Creep* creep = config->waves.at(waveIndex).creepTable.at(creepSpawnRNG.GetRandom()).creepData;
-  player->enemySpawner->SpawnEnemy(creep, GetCreepDifficultyHealth());
-  opponent->enemySpawner->SpawnEnemy(creep, GetCreepDifficultyHealth());
-}
-
 void BaseMatchManager::ReleaseDamageText(Ref<TweenManager> text) { Release(damageEnemyTextPool, text); }
 
 void BaseMatchManager::ReleaseTowerDamageText(Ref<TweenManager> text) { Release(damageTowerTextPool, text); }
@@ -321,18 +256,6 @@ void BaseMatchManager::AnnounceEnd() {
 void BaseMatchManager::ClearSide(Ref<PlayerManager> side) {
   side->enemySpawner->RemoveEnemies(true, false);
   side->object->SetActive(false);
-}
-
-Routine BaseMatchManager::Starting(float timeIsSeconds) {
-  starting = true;
-  co_await Seconds(timeIsSeconds);
-  starting = false;
-}
-
-Routine BaseMatchManager::WaitOneSec() {
-  betweenWavesTimer = true;
-  co_await Seconds(kPauseBetweenWaves);
-  betweenWavesTimer = false;
 }
 
 Routine BaseMatchManager::GameEnd(bool playerWin, int trophies, int coins, bool skipRewards) {

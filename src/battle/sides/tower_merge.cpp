@@ -22,7 +22,6 @@ REGISTER(TowerMerge) {
 
 namespace {
 constexpr float kMergeSoundDelay = 0.4f;
-constexpr float kSwapAfterglow = 1;
 
 bool IsUniversal(const Unit& dragon) { return dragon.ability && dragon.ability->effects == Effects::Universal; }
 
@@ -50,12 +49,6 @@ void ReportRemoval(const Tower& tower) {
   } else if (config.gameMode == GameMode::Campaign) {
     EventManager::Raise(CMP_UNIT_DESTROY(Match().matchID, SelectedChapterName(), SelectedNodeName(), name));
   }
-}
-
-void ExchangeTowers(Ref<TowerPod> from, Ref<TowerPod> to) {
-  const Ref<Tower> displaced = to->tower;
-  to->AddTower(from->tower);
-  from->AddTower(displaced);
 }
 }  // namespace
 
@@ -252,54 +245,4 @@ void TowerMerge::RefundMana() {
 void TowerMerge::PlayDiscard() {
   if (anim) anim->Play("Discard_Animation");
   if (binPosition) FxManager::Show("FX_Discard", binPosition);
-}
-
-void TowerMerge::CheckSwapping() {
-  Log::Info("[TowerMerge] {} CheckSwapping", object->name);
-  if (!canDrag) return;
-  for (const Ref<TowerPod>& pod : UnderPointer(playerPods)) OnClicked(pod->tower);
-  if (!playerManager->isPlayer || !Match().config->useAttackSystem || !Match().CanSwapUnits) return;
-
-  if (!swappingEnabled) {
-    for (const Ref<TowerPod>& pod : UnderPointer(playerPods)) {
-      if (pod->occupied && pod->currentUnit->useActiveAbility && !pod->IsAttackPod()) EnableSwapping(pod);
-    }
-    return;
-  }
-  const std::vector<Ref<TowerPod>> tapped = UnderPointer(attackPods);
-  if (tapped.empty()) DisableSwapping();
-  for (const Ref<TowerPod>& pod : tapped) {
-    FxManager::Show("FX_Swaped", pod->object);
-    SwapPosition(pod);
-  }
-}
-
-void TowerMerge::EnableSwapping(Ref<TowerPod> pod) {
-  CancelCalls(&TowerMerge::DisableSwapping);
-  selectedPod = pod;
-  for (const Ref<TowerPod>& attackPod : attackPods) attackPod->Highlight(true, attackPod == pod);
-  if (!pod->IsAttackPod()) pod->Highlight(true, true);
-  swappingEnabled = true;
-}
-
-void TowerMerge::SwapPosition(Ref<TowerPod> pod) {
-  // A second tap may come after the selected dragon has left.
-  if (!selectedPod || !selectedPod->occupied) return DisableSwapping();
-  if (pod->occupied) {
-    ExchangeTowers(selectedPod, pod);
-  } else {
-    const Ref<Tower> tower = selectedPod->tower;
-    // Emptying it while highlighted would end the swap mode at once.
-    selectedPod->Highlight(false, false);
-    selectedPod->ClearPod(true);
-    pod->AddTower(tower);
-  }
-  CallAfter(kSwapAfterglow, &TowerMerge::DisableSwapping);
-}
-
-void TowerMerge::DisableSwapping() {
-  if (selectedPod) selectedPod->Highlight(false, false);
-  selectedPod = nullptr;
-  swappingEnabled = false;
-  for (const Ref<TowerPod>& pod : attackPods) pod->Highlight(false, false);
 }

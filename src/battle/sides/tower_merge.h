@@ -84,6 +84,7 @@ class TowerMerge : public Component {
   void SwapSpecial(Ref<TowerPod> dragged, Ref<TowerPod> target);
   void CopyOnto(int mimicPodIndex, Ref<Tower> model);
   void RefundMana();
+  static void ExchangeTowers(Ref<TowerPod> from, Ref<TowerPod> to);
 
   // It may die or be moved while it is held.
   Ref<Tower> heldTower;
