@@ -9,6 +9,7 @@
 #include "battle/zombies/enemy_spawner.h"
 #include "engine/engine.h"
 #include "playtest/match_player.h"
+#include "veteran.h"
 
 namespace {
 using Stopclock = std::chrono::steady_clock;
@@ -44,9 +45,7 @@ struct Meter {
 };
 
 void PlayPvpMatches(benchmark::State& state) {
-  const TemporaryFolder save;
-  std::filesystem::copy(Files::ProgramFolder() / QUORVALE_ROOT / "tests/saves/veteran", save.path);
-  Log::SetSink([](Log::Level, std::string_view) {});
+  const VeteranSave save;
   Pilot pilot({.data = save.path});
   pilot.Launch();
 

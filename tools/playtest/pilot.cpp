@@ -35,11 +35,6 @@ std::optional<Vec2> PixelTarget(std::string_view target) {
   return Screen::ToPixels().Inverse() * Vec2{static_cast<float>(*x), static_cast<float>(*y)};
 }
 
-double ResidentMegabytes() {
-  const std::vector<std::string> pages = Text::Split(Files::Read("/proc/self/statm").value_or("0 0"), ' ');
-  return Text::ParseReal(pages.at(1)).value_or(0) * sysconf(_SC_PAGESIZE) / (1 << 20);
-}
-
 std::map<std::string, std::function<void(Pilot&)>>& AutoPlayers() {
   static std::map<std::string, std::function<void(Pilot&)>> players;
   return players;
@@ -199,6 +194,11 @@ void Pilot::Expect(std::string_view text, float seconds) {
 
 void Pilot::Shot(const std::string& file) {
   if (!engine.Screenshot().SavePng(file.c_str())) throw PlayFailure("cannot write " + file);
+}
+
+double Pilot::ResidentMegabytes() {
+  const std::vector<std::string> pages = Text::Split(Files::Read("/proc/self/statm").value_or("0 0"), ' ');
+  return Text::ParseReal(pages.at(1)).value_or(0) * sysconf(_SC_PAGESIZE) / (1 << 20);
 }
 
 std::string Pilot::Stats() {

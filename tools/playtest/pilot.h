@@ -73,6 +73,7 @@ class Pilot {
   void Expect(std::string_view text, float seconds = kPatience);
   void Shot(const std::string& file);
   std::string Stats();
+  static double ResidentMegabytes();
 
   Engine& GetEngine() { return engine; }
   // Runs after every frame.

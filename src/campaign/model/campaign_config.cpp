@@ -21,7 +21,7 @@ void Campaign_Config::OnLoad() {
 
 int Campaign_Config::Progress() const {
   int stars = 0;
-  for (const Campaign_Node* node : nodes) stars += node->SaveData->winStars;
+  for (const Campaign_Node* node : nodes) stars += Clamp(node->SaveData->winStars, 0, Campaign_Node::kMaxStars);
   return stars;
 }
 
