@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/component.h"
+#include "engine/scene/scene_object.h"
 
 class BoosterInventory;
 class RuntimeMatchData;
@@ -10,6 +10,10 @@ class TrainingCampPopup : public Component {
  public:
   RuntimeMatchData* runtimeMatchData = nullptr;
   BoosterInventory* boosterInventory = nullptr;
+  // Opens the popup. It is shown only to a player who has completed the tutorial.
+  Ref<SceneObject> openButton;
 
   void ReplayFTUE();
+
+  void OnStart() override;
 };

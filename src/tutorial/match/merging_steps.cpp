@@ -113,8 +113,6 @@ REGISTER(Tutorial_Step09_0MergeShapes, MatchStep) {}
 // A step that shows two merges, whose results the scene chooses. They stay forced afterwards.
 class GuidedMergeStep : public MatchStep {
  public:
-  // The player's.
-  Ref<TowerMerge> towerMerge;
   // Places in the deck.
   int resultTowerIndex1 = 0;
   int resultTowerIndex2 = 0;
@@ -122,12 +120,13 @@ class GuidedMergeStep : public MatchStep {
  protected:
   using MatchStep::MatchStep;
 
-  void ForceResult(int deckIndex) {
+  static void ForceResult(int deckIndex) {
+    const Ref<TowerMerge> towerMerge = Player().towerMerge;
     towerMerge->forceResultTower = true;
     towerMerge->forcedTowerIndex = deckIndex;
   }
 };
-REGISTER(GuidedMergeStep, MatchStep) { FIELDS(towerMerge, resultTowerIndex1, resultTowerIndex2); }
+REGISTER(GuidedMergeStep, MatchStep) { FIELDS(resultTowerIndex1, resultTowerIndex2); }
 
 // Merges the two pairs that stand on the board. It ends early when a pair is missing.
 class Tutorial_Step09Merge : public GuidedMergeStep {
