@@ -11,6 +11,7 @@
 #include "core/analytics/menu_analytics_events.h"
 #include "core/events/core_events.h"
 #include "tutorial/tutorial_game.h"
+#include "tutorial/tutorial_step.h"
 
 namespace {
 std::vector<std::string> DragonsOnBoard() {
@@ -75,7 +76,10 @@ TEST(FirstBattle, ALossRewindsTheSavedRecordAndPaysNoDragon) {
 // A veteran in the training camp, whose deck, arena and booster are not the lesson's.
 class Duel : public testing::Test {
  protected:
-  Duel() { game.Run("tap TrainingCampButton\ntap \"Train\"\nexpect \"Step 4\""); }
+  Duel() {
+    game.pupil.fights = false;
+    game.Run("tap TrainingCampButton\ntap \"Train\"\nexpect \"Step 4\"");
+  }
 
   static Ref<Tower> Snatched() {
     for (const Ref<Tower>& tower : TutorialGame::Side().Towers()) {
@@ -220,8 +224,10 @@ TEST_F(SpareLessons, TheMergingStageRunsThroughItsSideSteps) {
   EXPECT_EQ(DragonsOnBoard(), Names{"Sporeling"});
   PlayTo(7);
   EXPECT_EQ(game.match->player->castleHealth, 1);
+  ASSERT_TRUE(game.WaitUntil([&] { return game.Path()->EnemyCount() > 0; }));
+  EXPECT_LE(game.Path()->enemies[0]->health, 1);
   PlayTo(10);
-  EXPECT_EQ(game.match->player->killCount, 4);
+  EXPECT_EQ(game.Path()->EnemyCount(), 0);
   Answer("Step 2 Tutorial Complete");
   EXPECT_FALSE(game.match->player->towerMerge->forceResultTower || game.match->StopSpawning);
   EXPECT_TRUE(game.match->CanMergeUnits && TutorialCommonCanvas::Instance->tutorialEnabled);

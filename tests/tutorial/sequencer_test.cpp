@@ -25,7 +25,8 @@ class Sequencer : public testing::Test {
   }
 
   TestGame game;
-  Ref<TutorialSystem> tutorial = game.Spawn("TutorialSystem: {stepIds: [0, 1, 2, 3]}")->GetComponent<TutorialSystem>();
+  Ref<TutorialSystem> tutorial =
+      game.Spawn("{name: Tutorial, TutorialSystem: {stepIds: [0, 1, 2, 3]}}")->GetComponent<TutorialSystem>();
   std::shared_ptr<TutorialData> record = std::make_shared<TutorialData>();
 };
 
@@ -124,6 +125,7 @@ children:
 
 TEST_F(Sequencer, ChageIDsNumbersTheActiveStepsFromOne) {
   const Ref<SceneObject> root = game.Spawn(R"(
+name: Steps
 ChageIDs:
 children:
   - {name: A, TutorialStep: {ID: 7}}
@@ -166,7 +168,7 @@ TEST(TutorialOverlay, BoxesAndHandTakeTapsOnlyWhenTheyWantThem) {
   EXPECT_EQ(tapTwice(), std::pair(2, 0));
   EXPECT_EQ(overlay.pointerCanvas->HandRectTransform()->Position(), button->Position() + Vec2(5, 6));
 
-  const Ref<SceneObject> inWorld = game.Spawn("at: [1, 2]");
+  const Ref<SceneObject> inWorld = game.Spawn("{name: Target, at: [1, 2]}");
   overlay.pointerCanvas->SetPointerPosition(inWorld, nullptr, true, 50, 50);
   EXPECT_LT(Distance(overlay.pointerCanvas->HandRectTransform()->Position(), Camera::ScreenPosition(*inWorld)), 0.01f);
 
