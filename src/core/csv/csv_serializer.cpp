@@ -157,6 +157,12 @@ T Converted(const std::optional<T>& parsed, std::string_view text) {
   return *parsed;
 }
 
+// "NaN" and "inf" are no decimal numbers.
+std::optional<double> ParseDecimal(std::string_view text) {
+  const std::optional<double> number = Text::ParseReal(text);
+  return number && std::isfinite(*number) ? number : std::nullopt;
+}
+
 std::optional<bool> ParseBool(std::string_view text) {
   const std::string word = Text::Lower(Text::Trim(text));
   if (word != "true" && word != "false") return std::nullopt;
@@ -171,7 +177,7 @@ std::vector<Field> CSVSerializer::GetAllFields(const TypeInfo& type, void* insta
 }
 
 Value CSVSerializer::ConvertFromString(std::string_view text, const std::type_info& type) {
-  if (type == typeid(float) || type == typeid(double)) return Converted(Text::ParseReal(text), text);
+  if (type == typeid(float) || type == typeid(double)) return Converted(ParseDecimal(text), text);
   if (type == typeid(int) || type == typeid(int64_t)) return Converted(Text::ParseLong(text), text);
   if (type == typeid(bool)) return Converted(ParseBool(text), text);
   return std::string(text);
