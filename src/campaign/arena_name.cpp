@@ -8,11 +8,11 @@ struct ArenaName {
   Color color;
 };
 
-constexpr std::array<ArenaName, 5> kArenas = {{{"Grassland", Color::Hex(0x74d14c)},
-                                               {"Volcano", Color::Hex(0xff5a5a)},
-                                               {"Desert", Color::Hex(0xffe066)},
-                                               {"Mystic Land", Color::Hex(0xff6bf2)},
-                                               {"Glacial", Color::Hex(0x4c9dff)}}};
+constexpr std::array<ArenaName, 5> kArenas = {{{"Grassland", Color::Hex(0x00ff00)},
+                                               {"Volcano", Color::Hex(0xff0000)},
+                                               {"Desert", Color::Hex(0xffeb04)},
+                                               {"Mystic Land", Color::Hex(0xff00ff)},
+                                               {"Glacial", Color::Hex(0x0000ff)}}};
 }  // namespace
 
 void ShowArenaName(Label& label, int arenaIndex) {

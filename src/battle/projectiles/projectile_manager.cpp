@@ -98,6 +98,7 @@ bool ProjectileManager::TargetEnemy(Projectile& shot) {
 void ProjectileManager::Land(Projectile& shot) {
   Hit hit{shot.source, shot.target, shot.TargetPosition, *shot.targeting, shot.effectOnHit, shot.damage};
   Tower& source = *hit.source;
+  // Shown first, since an ability may kill the zombie and so send it to the other path.
   FxManager::Show(shot.VFX_Name, hit.target->object);
   source.TriggerAbility(SpecialEffectTrigger::OnHit);
   source.ChargeActiveAbility(TriggeringCriteria::NumberOfHits, 0);

@@ -192,7 +192,7 @@ void TowerMerge::SwapSpecial(Ref<TowerPod> dragged, Ref<TowerPod> target) {
 
 void TowerMerge::CopyOnto(int mimicPodIndex, Ref<Tower> model) {
   playerPods.at(mimicPodIndex)->RemoveTower();
-  playerManager->AddTower(IndexOf(Match().unitsInventory->items, model->unitData), model->Position(),
+  playerManager->AddTower(IndexOf(Match().unitsInventory->items, model->unitData), /*cellPosition=*/{},
                           /*addedFromAbility=*/true, model->isOpponentUnit, mimicPodIndex);
 }
 
