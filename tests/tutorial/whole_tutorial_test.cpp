@@ -1,0 +1,87 @@
+#include "battle/match/match_events.h"
+#include "campaign/campaign_manager.h"
+#include "core/profile/profile.h"
+#include "tutorial/tutorial_game.h"
+
+namespace {
+constexpr int kSteps = 52;
+constexpr std::array kCheckpoints{0, 12, 24, 29, 33, 37, 48, 50};
+
+Wallet& Trophies() { return CampaignManager::Instance->profile->OnlineData(); }
+
+class WholeTutorial : public testing::TestWithParam<int> {
+ protected:
+  TutorialGame game{{.seed = static_cast<uint64_t>(GetParam())}};
+};
+INSTANTIATE_TEST_SUITE_P(Seeds, WholeTutorial, testing::Values(2, 3));
+
+TEST_P(WholeTutorial, AnnouncesEveryStep) {
+  std::set<int> done;
+  EventManager::AddListener<TutorialStepCompleteEvent>(
+      [&](const TutorialStepCompleteEvent& event) { done.insert(event.StepCompletedID); });
+  game.Graduate();
+  for (int step = 0; step < kSteps; ++step) EXPECT_TRUE(done.contains(step)) << step;
+}
+
+TEST_P(WholeTutorial, SurvivesAMonkeyAtEveryStep) {
+  for (int step = 0; step < kSteps; ++step) {
+    game.PlayTo(step);
+    game.Wait(0.75f);
+    game.Monkey(3);
+  }
+  game.Graduate();
+}
+
+TEST(TutorialSetbacks, LosingEachBattleOnceStillEndsInGraduation) {
+  TutorialGame game;
+  // The step that is current while each battle is fought freely.
+  for (const int step : {11, 22, 35, 47, 51}) {
+    game.pupil.PlayUntil([&] {
+      return game.CurrentStep() == step && MatchPlayer::InMatch() && !game.Match().StopSpawning &&
+             !Sight::IsVisible(TutorialCommonCanvas::Instance->object);
+    });
+    game.Side().TakeDamage(game.Side().castleHealth);
+  }
+  game.Graduate();
+  EXPECT_GT(Trophies().Get(OnlineDataFields::Trophies), 0);
+}
+
+TEST(TutorialSetbacks, QuittingAtEveryStepResumesAtItsCheckpoint) {
+  const SaveFolder save;
+  DateTime clock = Clock::Now();
+  for (int step = 0; step <= kSteps && !HasFailure(); ++step) {
+    SCOPED_TRACE(step);
+    // Each sitting comes after a rest, so that repeated battles do not drain the energy.
+    clock = clock.AddSeconds(3600);
+    InSeparateRun([&] {
+      TutorialGame game({.data = save.path, .seed = static_cast<uint64_t>(step), .clock = clock});
+      int resumedAt = -1;
+      const ListenerId listener = Scenes::onLoaded.Add([&] { resumedAt = game.CurrentStep(); });
+      game.pupil.PlayUntil([] { return Scenes::ActiveName() == "Campaign" || Scenes::ActiveName() == "Main-UI"; });
+      Scenes::onLoaded.Remove(listener);
+      // The last sitting reached the step before this one, and may have been carried a little further.
+      EXPECT_TRUE(Contains(kCheckpoints, resumedAt));
+      EXPECT_GE(resumedAt, *std::prev(std::ranges::upper_bound(kCheckpoints, std::max(step - 1, 0))));
+      if (step == kSteps) return game.Graduate();
+      game.PlayTo(step);
+      game.Wait(0.75f);
+    });
+  }
+}
+
+TEST(TutorialReplay, EndsInTheMenuPaysNothingAndLeavesTheCampaignAlone) {
+  const SaveFolder save("graduate");
+  TutorialGame game({.data = save.path});
+  game.Run("tap TrainingCampButton\ntap \"Train\"");
+  const double trophies = Trophies().Get(OnlineDataFields::Trophies);
+  game.PlayToText("Step 4 Tutorial Complete");
+  game.Graduate();
+  game.Expect("Training complete");
+  game.Run("tap \"Continue\"\nwait 5");
+  EXPECT_EQ(Trophies().Get(OnlineDataFields::Trophies), trophies);
+
+  game.pupil.PlayUntil(MatchPlayer::InMatch);
+  game.Wait(3);
+  EXPECT_FALSE(game.Match().InTutorial);
+}
+}  // namespace
