@@ -48,11 +48,11 @@ TEST(TutorialSetbacks, LosingEachBattleOnceStillEndsInGraduation) {
 
 TEST(TutorialSetbacks, QuittingAtEveryStepResumesAtItsCheckpoint) {
   const SaveFolder save;
-  DateTime clock = Clock::Now();
+  DateTime clock = Clock::UtcNow();
   for (int step = 0; step <= kSteps && !HasFailure(); ++step) {
     SCOPED_TRACE(step);
     // Each sitting comes after a rest, so that repeated battles do not drain the energy.
-    clock = clock.AddSeconds(3600);
+    clock = clock + TimeSpan::FromSeconds(3600);
     InSeparateRun([&] {
       TutorialGame game({.data = save.path, .seed = static_cast<uint64_t>(step), .clock = clock});
       int resumedAt = -1;
