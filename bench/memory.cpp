@@ -3,10 +3,17 @@
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
+#include "abilities/fx/fx_manager.h"
 #include "engine/scene/world.h"
 #include "veteran.h"
 
 namespace {
+int CountObjects(const SceneObject& root) {
+  int count = 1;
+  for (const SceneObject* child : root.ChildView()) count += CountObjects(*child);
+  return count;
+}
+
 void PlayFiftyMatches(benchmark::State& state) {
   const VeteranSave save;
   Pilot pilot({.data = save.path});
@@ -17,7 +24,10 @@ void PlayFiftyMatches(benchmark::State& state) {
     pilot.Wait(5);
     state.counters[fmt::format("after_{}_resident_mb(target<200)", played)] = Pilot::ResidentMegabytes();
     state.counters[fmt::format("after_{}_heap_mb", played)] = mallinfo2().uordblks / double{1 << 20};
-    state.counters[fmt::format("after_{}_objects", played)] = World::Get().LiveObjectCount();
+    // The effect pool keeps as many of each effect as were ever on screen at once.
+    const int pooled = CountObjects(*FindInScene<FxManager>()->object);
+    state.counters[fmt::format("after_{}_pooled_effect_objects", played)] = pooled;
+    state.counters[fmt::format("after_{}_other_objects", played)] = World::Get().LiveObjectCount() - pooled;
   }
 }
 BENCHMARK(PlayFiftyMatches)->Iterations(50)->Unit(benchmark::kMillisecond);

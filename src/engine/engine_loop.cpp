@@ -1,5 +1,7 @@
 #include "engine/engine_loop.h"
 
+#include <malloc.h>
+
 #include <chrono>
 #include <csignal>
 #include <random>
@@ -37,6 +39,13 @@ bool hasFocus = true;
 bool keepAwake = false;
 int targetFrameRate = 0;
 
+// Decoding a background takes tens of megabytes for a moment. Handing them back to the system and
+// faulting them in again for the next one costs more than the decoding does.
+void KeepFreedMemory() {
+  mallopt(M_MMAP_THRESHOLD, 32 << 20);
+  mallopt(M_TRIM_THRESHOLD, 64 << 20);
+}
+
 void SavePreferences() {
   Clock::Remember();
   Prefs::Save();
@@ -56,6 +65,7 @@ Engine::Engine(Settings given) : settings(std::move(given)) {
   quitting = false;
   hasFocus = true;
   frameClock = {};
+  KeepFreedMemory();
   for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { Application::Quit(); });
   std::signal(SIGPIPE, SIG_IGN);
 

@@ -6,6 +6,9 @@
 #include "engine/render/font.h"
 
 namespace {
+constexpr int kLargestPageSide = 4096;
+// A page that fills faster than this is too small for the window.
+constexpr int kFramesAPageShouldLast = 300;
 constexpr int kLargestPackedSide = 1024;
 constexpr float kSmallestSide = 12;
 constexpr int kFramesToKeepSource = 120;
@@ -30,7 +33,7 @@ int GlyphSizeFor(float pixelsPerEm) {
 Atlas::Atlas(SDL_Renderer* renderer, Action beforeReuse) : renderer(renderer), beforeReuse(std::move(beforeReuse)) {
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(renderer, &info);
-  if (info.max_texture_width > 0) side = std::min(side, info.max_texture_width);
+  largestSide = info.max_texture_width > 0 ? std::min(kLargestPageSide, info.max_texture_width) : side;
   page = NewTexture(side, side);
 }
 
@@ -70,6 +73,7 @@ Atlas::Region Atlas::SpriteRegion(const Sprite& sprite, float scale, bool grey) 
   Bitmap bitmap =
       source.Shrunk(std::max(1, RoundToInt(source.width * factor)), std::max(1, RoundToInt(source.height * factor)));
   if (grey) bitmap.Desaturate();
+  if (source.height > kLargestPackedSide) sources.erase(&sprite);
   if (std::max(bitmap.width, bitmap.height) <= kLargestPackedSide) {
     const Region region = Pack(bitmap);
     return sprites[key] = region;
@@ -107,6 +111,16 @@ const Bitmap& Atlas::Source(const Sprite& sprite) {
   return source.value = std::move(*decoded);
 }
 
+void Atlas::StartOver() {
+  beforeReuse();
+  shelves.clear();
+  sprites.clear();
+  glyphs.clear();
+  if (frame - std::exchange(startedOverAt, frame) >= kFramesAPageShouldLast || side >= largestSide) return;
+  side *= 2;
+  SDL_DestroyTexture(std::exchange(page, NewTexture(side, side)));
+}
+
 Atlas::Shelf& Atlas::ShelfFor(int width, int height) {
   for (Shelf& shelf : shelves) {
     const bool snug = height <= shelf.height && shelf.height <= height + height / 3 + 8;
@@ -115,10 +129,7 @@ Atlas::Shelf& Atlas::ShelfFor(int width, int height) {
   const int shelfHeight = (height + 7) / 8 * 8;
   int y = shelves.empty() ? 0 : shelves.back().y + shelves.back().height;
   if (y + shelfHeight > side) {
-    beforeReuse();
-    shelves.clear();
-    sprites.clear();
-    glyphs.clear();
+    StartOver();
     y = 0;
   }
   return shelves.emplace_back(Shelf{y, shelfHeight, 0});

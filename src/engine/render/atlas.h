@@ -52,11 +52,13 @@ class Atlas {
   const Bitmap& Source(const Sprite& sprite);
   SDL_Texture* NewTexture(int width, int height) const;
   Region Pack(const Bitmap& bitmap);
+  void StartOver();
   Shelf& ShelfFor(int width, int height);
 
   SDL_Renderer* renderer;
   Action beforeReuse;
-  int side = 4096;
+  int side = 2048;
+  int largestSide = 0;
   SDL_Texture* page = nullptr;
   std::vector<Shelf> shelves;
   std::map<SpriteKey, Region> sprites;
@@ -65,4 +67,5 @@ class Atlas {
   std::map<SpriteKey, Cached<Region>> largeSprites;
   std::map<const Sprite*, Cached<Bitmap>> sources;
   int frame = 0;
+  int startedOverAt = 0;
 };

@@ -33,10 +33,11 @@ std::vector<Span> Spans(int from, int to) {
 std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) {
   constexpr int kLargestSide = 8192;
   if (!bytes.starts_with("\x89PNG") && !bytes.starts_with("\xff\xd8")) return std::nullopt;
-  const Surface loaded(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1),
-                       SDL_FreeSurface);
-  if (!loaded || loaded->w > kLargestSide || loaded->h > kLargestSide) return std::nullopt;
-  const Surface rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
+  Surface rgba(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1), SDL_FreeSurface);
+  if (!rgba || rgba->w > kLargestSide || rgba->h > kLargestSide) return std::nullopt;
+  if (rgba->format->format != SDL_PIXELFORMAT_RGBA32) {
+    rgba.reset(SDL_ConvertSurfaceFormat(rgba.get(), SDL_PIXELFORMAT_RGBA32, 0));
+  }
   if (!rgba) return std::nullopt;
 
   Bitmap bitmap(rgba->w, rgba->h);
