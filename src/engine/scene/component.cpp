@@ -2,6 +2,7 @@
 
 #include "engine/assets/type_info.h"
 #include "engine/base/log.h"
+#include "engine/platform/application.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scheduler.h"
 #include "engine/scene/world.h"
@@ -24,7 +25,7 @@ void Component::SetEnabled(bool enabled) {
 
 RoutineHandle Component::StartRoutine(Routine routine) {
   if (!IsAlive() || !object->IsActive()) {
-    Log::Warning("[Engine] A routine cannot start on the inactive {}", Describe());
+    if (!Application::IsQuitting()) Log::Warning("[Engine] A routine cannot start on the inactive {}", Describe());
     return {};
   }
   return detail::Scheduler::Start(std::make_shared<detail::Task>(*this, std::move(routine)));
