@@ -43,14 +43,16 @@ struct Currencies {
   static constexpr int Premium = 1;
 };
 
+// Hears the key, and the change for Add and Substract or the new value for Set.
+using OnWalletUpdate = Callback<int, double>;
+
 // Amounts by key, with a notice of every change. The base only gives the notices.
 class WalletBase {
  public:
   virtual ~WalletBase() = default;
 
   OrderedMap<int, double> currencies;
-  // The key, and the change for Add and Substract or the new value for Set.
-  Callback<int, double> OnWalletChanged;
+  OnWalletUpdate OnWalletChanged;
 
   virtual bool Has(int /*currency*/, double /*amount*/) const { return false; }
   virtual void Add(int currency, double amount) { OnWalletChanged(currency, amount); }

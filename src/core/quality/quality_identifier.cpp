@@ -29,12 +29,16 @@ constexpr int kLeastMegabytes = 3500;
 constexpr int kLeastScreenPixels = 700;
 
 // Goes by the first number in the name.
-eQuality GetQuality(std::string_view gpu, std::span<const Rating> ratings) {
+size_t GetIndex(std::string_view gpu, std::span<const Rating> ratings) {
   constexpr std::string_view kDigits = "0123456789";
   gpu.remove_prefix(std::min(gpu.find_first_of(kDigits), gpu.size()));
   const int model = Text::ParseInt(gpu.substr(0, gpu.find_first_not_of(kDigits))).value_or(-1);
   const auto row = std::ranges::lower_bound(ratings, model, {}, &Rating::model);
-  return static_cast<eQuality>(row == ratings.end() ? ratings.back().level : row->level);
+  return std::min<size_t>(row - ratings.begin(), ratings.size() - 1);
+}
+
+eQuality GetQuality(std::string_view gpu, std::span<const Rating> ratings) {
+  return static_cast<eQuality>(ratings[GetIndex(gpu, ratings)].level);
 }
 
 eQuality AdjustForScreen(eQuality level) {
@@ -77,7 +81,7 @@ void QualityIdentifier::Initialize(bool forceHigh) {
 }
 
 eQuality QualityIdentifier::GetAndroidDeviceQualityLevel(const std::string& gpu) {
-  m_isTegra = false;
+  m_isMali = m_isTegra = false;
   const auto isFamily = [&](std::string_view word, const char* shortName) {
     if (Text::Contains(gpu, word)) Info.GPU_Short_Name = shortName;
     return Text::Contains(gpu, word);
@@ -85,6 +89,7 @@ eQuality QualityIdentifier::GetAndroidDeviceQualityLevel(const std::string& gpu)
   if (isFamily("adreno", "Adreno")) return GetQuality(gpu, kAdreno);
   if (isFamily("sgx", "Power PR")) return GetQuality(gpu, kPowerVr);
   if (isFamily("mali", "Mali")) {
+    m_isMali = true;
     DisableReflection |= Text::Contains(gpu, "720");
     return GetQuality(gpu, kMali);
   }

@@ -42,6 +42,7 @@ class QualityIdentifier {
  private:
   static eQuality AdjustForMemory(eQuality level);
 
+  static inline bool m_isMali = false;
   static inline bool m_isTegra = false;
 };
 }  // namespace QualityControl

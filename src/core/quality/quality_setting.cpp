@@ -40,17 +40,24 @@ void ResolutionManager::Initialize() {
     m_highResolutionWidth = Device::Facts().screenWidth;
     m_highResolutionHeight = Device::Facts().screenHeight;
   }
-  m_scaleFactor = kLowResolutionShare;
+  m_scaleFactor = GetScaleFactor_Android();
+  m_lowResolutionWidth = ToInt(m_highResolutionWidth * m_xScaleFactorAndroid);
+  m_lowResolutionHeight = ToInt(m_highResolutionHeight * m_yScaleFactorAndroid);
+}
+
+void ResolutionManager::SetResolution(int width, int height) {
+  Hardware::Graphics().width = width;
+  Hardware::Graphics().height = height;
 }
 
 void ResolutionManager::SetCustomResolution(float factor) {
   Initialize();
-  Hardware::Graphics().width = ToInt(m_highResolutionWidth * factor);
-  Hardware::Graphics().height = ToInt(m_highResolutionHeight * factor);
+  SetResolution(ToInt(m_highResolutionWidth * factor), ToInt(m_highResolutionHeight * factor));
 }
 
 void ResolutionManager::SetLowResolution() {
-  SetCustomResolution(kLowResolutionShare);
+  Initialize();
+  SetResolution(m_lowResolutionWidth, m_lowResolutionHeight);
   ZarvoLog::Log("[Quality] Low resolution");
 }
 

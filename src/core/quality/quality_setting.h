@@ -15,13 +15,18 @@ class ResolutionManager {
   static void SetLowResolution();
   static void SetHighResolution();
   static float ScaleFactor() { return m_scaleFactor; }
-  static float GetScaleFactor_Android() { return kLowResolutionShare; }
+  static float GetScaleFactor_Android() { return m_xScaleFactorAndroid; }
 
  private:
-  static constexpr float kLowResolutionShare = 0.8f;
+  static constexpr float m_xScaleFactorAndroid = 0.8f;
+  static constexpr float m_yScaleFactorAndroid = 0.8f;
+
+  static void SetResolution(int width, int height);
 
   static inline int m_highResolutionWidth = 0;
   static inline int m_highResolutionHeight = 0;
+  static inline int m_lowResolutionWidth = 0;
+  static inline int m_lowResolutionHeight = 0;
   static inline float m_scaleFactor = 0;
   static inline bool m_isInitDone = false;
 };

@@ -14,8 +14,9 @@ class AppBase : public AppRoot {
 
   void OnCreate() override {
     AppRoot::OnCreate();
-    saveSystem = std::make_unique<LocalSaveSystem<T, U>>(std::make_shared<JsonObjectSerializer>(),
-                                                         std::make_shared<NullCompressor>(), SaveFileName());
+    if (!serializer) serializer = std::make_shared<JsonObjectSerializer>();
+    if (!saveFileCompressor) saveFileCompressor = std::make_shared<NullCompressor>();
+    saveSystem = std::make_unique<LocalSaveSystem<T, U>>(serializer, saveFileCompressor, SaveFileName());
     if (!saveSystem->HasValidSave()) saveSystem->SetLoadedSave(GenerateNewSave());
   }
 
@@ -29,6 +30,9 @@ class AppBase : public AppRoot {
     return {saveSystem->LoadedSave(), &list};
   }
 
+  // A game that wants another form of save file fills these before it is created.
+  std::shared_ptr<ISerializer> serializer;
+  std::shared_ptr<ICompressor> saveFileCompressor;
   std::unique_ptr<SaveSystem<T, U>> saveSystem;
 
  private:

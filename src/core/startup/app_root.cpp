@@ -28,7 +28,6 @@ Routine AppRoot::LoadingAfterGdpr() {
   co_await InitBaseSystems();
   loading->SetProgress(kProgressAfterBaseSystems);
   co_await LoadData();
-  loading->SetProgress(kProgressAfterData);
   co_await LoadScenes();
   finishedLoadingScenes = true;
 }
@@ -55,6 +54,7 @@ Routine AppRoot::StartTimers(std::shared_ptr<StopwatchData> timerData, std::shar
   co_await Until([this] { return stopwatch->IsInitialized(); });
   Timers::Init(timers, stopwatch->GetTime());
   leftAt.reset();
+  loading->SetProgress(kProgressAfterData);
 }
 
 Routine AppRoot::LoadScene(const SceneReference* scene, Action onLoaded) {

@@ -35,7 +35,7 @@ class AppRoot : public Component {
   // Runs before the change of focus affects the save or the timers.
   virtual void AnnounceFocus(bool /*focused*/) {}
 
-  // Starts the save's timers, moved on by the time since the player left.
+  // The last step of a data load: starts the save's timers, moved on by the time since the player left.
   Routine StartTimers(std::shared_ptr<StopwatchData> timerData, std::shared_ptr<std::vector<Timer>> timers);
   // Opens a scene with its interface scenes. With no scene it does nothing, and never calls back.
   Routine LoadScene(const SceneReference* scene, Action onLoaded = nullptr);

@@ -8,17 +8,23 @@ REGISTER(LocalisedTMP, LocalisedTextBase) {}
 void LocalisedTextBase::Set(std::string textId) {
   initialised = true;
   id = std::move(textId);
-  SetDisplayedText(Localisation::T(id));
+  args.reset();
+  Show();
 }
 
 void LocalisedTextBase::SetFormat(std::string textId, std::vector<FormatArgument> arguments) {
   initialised = true;
   id = std::move(textId);
-  SetDisplayedText(FormatText(Localisation::T(id), arguments));
+  args = std::move(arguments);
+  Show();
 }
 
 void LocalisedTextBase::OnStart() {
-  if (!initialised) Set(id);
+  if (!initialised) Show();
+}
+
+void LocalisedTextBase::Show() {
+  SetDisplayedText(args ? FormatText(Localisation::T(id), *args) : Localisation::T(id));
 }
 
 Label& LocalisedTMP::TextCmp() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "core/text/localisation.h"
 #include "engine/scene/component.h"
 
@@ -9,6 +11,8 @@ class Label;
 class LocalisedTextBase : public Component {
  public:
   std::string id;
+  // For the text's placeholders, if it has any.
+  std::optional<std::vector<FormatArgument>> args;
 
   void Set(std::string textId);
   void SetFormat(std::string textId, std::vector<FormatArgument> arguments);
@@ -21,6 +25,8 @@ class LocalisedTextBase : public Component {
   void OnStart() override;
 
  private:
+  void Show();
+
   bool initialised = false;
 };
 

@@ -12,9 +12,10 @@ void Stopwatch::Start() {
   if (data) *data = {.hasStarted = true, .lastSavedDateTime = Clock::ServerNow()};
 }
 
-int Stopwatch::GetTime() const {
+int Stopwatch::GetTime() {
   if (!data || !data->hasStarted) return 0;
-  return std::max(0, ToInt((Clock::ServerNow() - data->lastSavedDateTime).TotalSeconds()));
+  calculatedTime = std::max(0, ToInt((Clock::ServerNow() - data->lastSavedDateTime).TotalSeconds()));
+  return calculatedTime;
 }
 
 DateTime Stopwatch::LocalTime() { return Clock::LocalNow() + (Clock::ServerNow() - Clock::UtcNow()); }

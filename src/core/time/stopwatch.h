@@ -19,7 +19,7 @@ class Stopwatch : public Tracked {
   // Records the moment of leaving.
   void Start();
   // The whole seconds since then; 0 when it was never started.
-  int GetTime() const;
+  int GetTime();
   static DateTime LocalTime();
 
  private:
@@ -27,5 +27,6 @@ class Stopwatch : public Tracked {
   void OnAppFocus(const Events::AppFocus& event) { isInitialized = event.focus; }
 
   std::shared_ptr<StopwatchData> data;
+  int calculatedTime = 0;
   bool isInitialized = true;
 };

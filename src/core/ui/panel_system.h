@@ -12,6 +12,7 @@ struct PanelData {
   Action OnClose;
 
   bool operator==(const PanelData& other) const { return name == other.name; }
+  size_t GetHashCode() const { return std::hash<std::string>()(name); }
 };
 
 // The stack of open panels. The back key closes the top one that is still showing, and with none

@@ -2,7 +2,11 @@
 
 #include "engine/engine.h"
 
-Ref<Camera> Helper::MainCam() { return Camera::Main(); }
+Ref<Camera> Helper::MainCam() {
+  static Ref<Camera> mainCam;
+  if (!mainCam) mainCam = Camera::Main();
+  return mainCam;
+}
 
 float Helper::GetRotationAngle(Vec2 source, Vec2 target, float offset) { return offset + (target - source).Angle(); }
 

@@ -6,12 +6,12 @@
 void StateMachineBase::OnCreate() { stateMachineHandler = object->AddComponent<StateMachineHandler>(); }
 
 void StateMachineBase::Install(std::any state, std::string name) {
-  currentState = std::move(state);
+  _currentState = std::move(state);
   currentStateName = std::move(name);
 }
 
 void StateMachineBase::Send(const char* event) const {
-  if (!currentState.has_value()) return;
+  if (!_currentState.has_value()) return;
   if (const Action handler = ConfigureDelegate<Action>(currentStateName, event, nullptr)) handler();
 }
 
@@ -37,7 +37,7 @@ void StateMachineBase::OnReleased() {
 Routine StateMachineHandler::GameState::DoNothing() { co_await NextFrame(); }
 
 Routine StateMachineHandler::ChangeState(std::any state, std::string name, Ref<StateMachineBase> machine) {
-  const GameState old = std::exchange(currentState, {});
+  const GameState old = std::exchange(_currentState, _emptyState);
   machine->ClearCurrentState();
   GameState next;
   next.EnterState = machine->ConfigureDelegate(name, "EnterState", next.EnterState);
@@ -47,5 +47,5 @@ Routine StateMachineHandler::ChangeState(std::any state, std::string name, Ref<S
   if (machine && next.EnterState) co_await next.EnterState();
   if (!machine) co_return;
   machine->Install(std::move(state), std::move(name));
-  currentState = std::move(next);
+  _currentState = std::move(next);
 }

@@ -22,7 +22,7 @@ class StateMachineBase : public Component {
   // Nothing before the first state and during a change.
   template <class Enum>
   std::optional<Enum> CurrentState() const {
-    const Enum* state = std::any_cast<Enum>(&currentState);
+    const Enum* state = std::any_cast<Enum>(&_currentState);
     return state ? std::optional(*state) : std::nullopt;
   }
   // At once, without the exit and enter routines.
@@ -74,7 +74,7 @@ class StateMachineBase : public Component {
   void Send(const char* event) const;
 
   std::map<std::string, std::any> members;
-  std::any currentState;
+  std::any _currentState;
   std::string currentStateName;
   bool pointerOver = false;
   bool pressed = false;
@@ -99,5 +99,6 @@ class StateMachineHandler : public Component {
  private:
   Routine ChangeState(std::any state, std::string name, Ref<StateMachineBase> machine);
 
-  GameState currentState;
+  const GameState _emptyState;
+  GameState _currentState;
 };

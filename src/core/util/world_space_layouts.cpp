@@ -31,12 +31,11 @@ void WorldSpaceGrid::ArrangeItems(float givenCellSize, int lines, int columns) {
 }
 
 void WorldSpaceLayout::ArrangeItems() {
-  const Vec2 pos = object->LocalPosition();
+  pos = object->LocalPosition();
   const float pitch = cellSize + spacing;
   const int count = object->ChildCount();
   const bool horizontal = layoutType == Type::Horizontal;
-  const Vec2 topLeftCorner =
-      horizontal ? Vec2{pos.x - (count - 1) * 0.5f * pitch, 0} : Vec2{0, pos.y + count * 0.5f * pitch};
+  topLeftCorner = horizontal ? Vec2{pos.x - (count - 1) * 0.5f * pitch, 0} : Vec2{0, pos.y + count * 0.5f * pitch};
   const Vec2 step = horizontal ? Vec2{pitch, 0} : Vec2{0, -pitch};
 
   for (int i = 0; i < count; ++i) {

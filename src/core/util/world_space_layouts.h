@@ -29,5 +29,9 @@ class WorldSpaceLayout : public Component {
   float cellSize = 1;
   float spacing = 0;
 
+  // As of the last arrangement: the place of this object, and of its first child.
+  Vec2 pos;
+  Vec2 topLeftCorner;
+
   void ArrangeItems();
 };
