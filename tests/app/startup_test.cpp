@@ -7,6 +7,7 @@
 #include "core/analytics/menu_analytics_events.h"
 #include "core/ui/toast_message.h"
 #include "support/testing.h"
+#include "tutorial/tutorial_system.h"
 
 using Zv::TowerDefence::GameManager;
 
@@ -297,7 +298,15 @@ TEST(MenuFrame, AToastHidesItself) {
 TEST(ExampleGame, RunsWithoutTouchingThePlayersSave) {
   const SaveFolder folder("veteran");
   const std::optional<std::string> before = Files::Read(folder.path / DEFAULT_SAVE);
-  InSeparateRun([&] { TestGame({.data = folder.path}).Run("scene Example\nexpect \"Example game\""); });
+  InSeparateRun([&] {
+    TestGame game({.data = folder.path});
+    const LogCapture log;
+    game.OpenScene("Example");
+    game.Expect("Example game");
+    ASSERT_TRUE(game.WaitUntil([] { return FindInScene<TutorialSystem>()->isPlaying; }));
+    EventManager::Raise(QuickGame_Event());
+    EXPECT_TRUE(game.WaitUntil([&] { return log.Has("[GameManager] Start quick match"); }));
+  });
   EXPECT_EQ(Files::Read(folder.path / DEFAULT_SAVE), before);
   EXPECT_TRUE(Files::Exists(folder.path / "example.sav"));
 }

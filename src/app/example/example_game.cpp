@@ -3,6 +3,7 @@
 #include "battle/matchmaking/matchmaking_base.h"
 #include "board/match_flow_events.h"
 #include "engine/engine.h"
+#include "tutorial/tutorial_system.h"
 
 using Zv::Example::GameManager;
 using SaveFileBase = Zv::Core::SaveFile<Zv::Example::SaveHeader>;
@@ -10,7 +11,7 @@ using SaveFileBase = Zv::Core::SaveFile<Zv::Example::SaveHeader>;
 REGISTER(Zv::Example::SaveHeader, SaveFileHeader) {}
 REGISTER(SaveFileBase, SaveStores) { FIELDS(header); }
 REGISTER(Zv::Example::SaveFile, SaveFileBase) { FIELDS(timerData, timers, tutorialData, profile); }
-REGISTER(GameManager, AppRoot) { FIELDS(profileData); }
+REGISTER(GameManager, AppRoot) { FIELDS(profileData, tutorialSystem); }
 
 Routine GameManager::LoadData() {
   Log::Info("[GameManager] Loading files...");
@@ -26,6 +27,7 @@ Routine GameManager::LoadScenes() {
   Log::Info("[GameManager] Done loading scenes.");
   co_await FinishLoadingScreen();
   LoadedMainMenu();
+  tutorialSystem->Play(saveFile().tutorialData, 0);
 }
 
 void GameManager::LoadedMainMenu() {

@@ -4,6 +4,8 @@
 #include "core/startup/app_base.h"
 #include "core/tutorial_data.h"
 
+class TutorialSystem;
+
 // The smallest game that can be built on the framework: `make scene NAME=Example` runs it.
 namespace Zv::Example {
 class SaveHeader : public SaveFileHeader {
@@ -23,6 +25,7 @@ class SaveFile : public Core::SaveFile<SaveHeader> {
 class GameManager : public Core::AppBase<SaveFile, SaveHeader> {
  public:
   ProfileData* profileData = nullptr;
+  Ref<TutorialSystem> tutorialSystem;
 
  protected:
   std::shared_ptr<SaveFile> GenerateNewSave() const override { return std::make_shared<SaveFile>(); }
