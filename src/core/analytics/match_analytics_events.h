@@ -82,67 +82,73 @@ struct PVP_UNIT_UPGRADE : GameEvent {
   bool wasSuccessful;
 };
 
-struct PVP_AA_ACTIVE : GameEvent {
-  PVP_AA_ACTIVE(std::string matchID, std::string unitID) : matchID(std::move(matchID)), unitID(std::move(unitID)) {}
+// A dragon's active ability is charged.
+struct AbilityChargeReport {
+  AbilityChargeReport(std::string matchID, std::string unitID)
+      : matchID(std::move(matchID)), unitID(std::move(unitID)) {}
 
   std::string matchID;
   std::string unitID;
 };
 
-struct PVP_AA_USE : GameEvent {
-  PVP_AA_USE(std::string matchID, std::string unitID, std::string targetName)
-      : matchID(std::move(matchID)), unitID(std::move(unitID)), targetName(std::move(targetName)) {}
+// A dragon's active ability is fired.
+struct AbilityUseReport : AbilityChargeReport {
+  AbilityUseReport(std::string matchID, std::string unitID, std::string targetName)
+      : AbilityChargeReport(std::move(matchID), std::move(unitID)), targetName(std::move(targetName)) {}
 
-  std::string matchID;
-  std::string unitID;
   std::string targetName;
 };
 
-struct CMP_UNIT_MERGE : GameEvent {
+struct PVP_AA_ACTIVE : GameEvent, AbilityChargeReport {
+  using AbilityChargeReport::AbilityChargeReport;
+};
+
+struct PVP_AA_USE : GameEvent, AbilityUseReport {
+  using AbilityUseReport::AbilityUseReport;
+};
+
+// Which campaign match a report is about.
+struct CampaignMatchReport {
+  CampaignMatchReport(std::string matchID, std::string chapter, std::string node)
+      : matchID(std::move(matchID)), chapter(std::move(chapter)), node(std::move(node)) {}
+
+  std::string matchID;
+  std::string chapter;
+  std::string node;
+};
+
+struct CMP_UNIT_MERGE : GameEvent, CampaignMatchReport {
   CMP_UNIT_MERGE(std::string matchID, std::string chapter, std::string node, std::string unit1Index,
                  std::string unit2Index, bool wasSuccessful, std::string newUnitIndex)
-      : matchID(std::move(matchID)),
-        chapter(std::move(chapter)),
-        node(std::move(node)),
+      : CampaignMatchReport(std::move(matchID), std::move(chapter), std::move(node)),
         unit1Index(std::move(unit1Index)),
         unit2Index(std::move(unit2Index)),
         wasSuccessful(wasSuccessful),
         newUnitIndex(std::move(newUnitIndex)) {}
 
-  std::string matchID;
-  std::string chapter;
-  std::string node;
   std::string unit1Index;
   std::string unit2Index;
   bool wasSuccessful;
   std::string newUnitIndex;
 };
 
-struct CMP_UNIT_DESTROY : GameEvent {
+struct CMP_UNIT_DESTROY : GameEvent, CampaignMatchReport {
   CMP_UNIT_DESTROY(std::string matchID, std::string chapter, std::string node, std::string unitID)
-      : matchID(std::move(matchID)), chapter(std::move(chapter)), node(std::move(node)), unitID(std::move(unitID)) {}
+      : CampaignMatchReport(std::move(matchID), std::move(chapter), std::move(node)), unitID(std::move(unitID)) {}
 
-  std::string matchID;
-  std::string chapter;
-  std::string node;
   std::string unitID;
 };
 
-struct CMP_UNIT_UPGRADE : GameEvent {
+struct CMP_UNIT_UPGRADE : GameEvent, CampaignMatchReport {
   CMP_UNIT_UPGRADE(std::string matchID, std::string chapter, std::string node, std::string unitID, int level,
                    int upgradeCost, int manaAvailable, bool wasSuccessful)
-      : matchID(std::move(matchID)),
-        chapter(std::move(chapter)),
-        node(std::move(node)),
+      : CampaignMatchReport(std::move(matchID), std::move(chapter), std::move(node)),
         unitID(std::move(unitID)),
         level(level),
         upgradeCost(upgradeCost),
         manaAvailable(manaAvailable),
         wasSuccessful(wasSuccessful) {}
 
-  std::string matchID;
-  std::string chapter;
-  std::string node;
   std::string unitID;
   int level;
   int upgradeCost;
@@ -150,20 +156,12 @@ struct CMP_UNIT_UPGRADE : GameEvent {
   bool wasSuccessful;
 };
 
-struct CMP_AA_ACTIVE : GameEvent {
-  CMP_AA_ACTIVE(std::string matchID, std::string unitID) : matchID(std::move(matchID)), unitID(std::move(unitID)) {}
-
-  std::string matchID;
-  std::string unitID;
+struct CMP_AA_ACTIVE : GameEvent, AbilityChargeReport {
+  using AbilityChargeReport::AbilityChargeReport;
 };
 
-struct CMP_AA_USE : GameEvent {
-  CMP_AA_USE(std::string matchID, std::string unitID, std::string targetName)
-      : matchID(std::move(matchID)), unitID(std::move(unitID)), targetName(std::move(targetName)) {}
-
-  std::string matchID;
-  std::string unitID;
-  std::string targetName;
+struct CMP_AA_USE : GameEvent, AbilityUseReport {
+  using AbilityUseReport::AbilityUseReport;
 };
 
 struct CMP_MATCH_REWARD : GameEvent {
@@ -179,38 +177,18 @@ struct CMP_MATCH_REWARD : GameEvent {
   float rewardsMultiplier;
 };
 
-struct CMP_BOOSTER_WALLET : GameEvent {
-  CMP_BOOSTER_WALLET(std::string matchID, std::string chapter, std::string node)
-      : matchID(std::move(matchID)), chapter(std::move(chapter)), node(std::move(node)) {}
-
-  std::string matchID;
-  std::string chapter;
-  std::string node;
+struct CMP_BOOSTER_WALLET : GameEvent, CampaignMatchReport {
+  using CampaignMatchReport::CampaignMatchReport;
 };
 
-struct CMP_BOOSTER_ACTIVE : GameEvent {
-  CMP_BOOSTER_ACTIVE(std::string matchID, std::string chapter, std::string node)
-      : matchID(std::move(matchID)), chapter(std::move(chapter)), node(std::move(node)) {}
-
-  std::string matchID;
-  std::string chapter;
-  std::string node;
+struct CMP_BOOSTER_ACTIVE : GameEvent, CampaignMatchReport {
+  using CampaignMatchReport::CampaignMatchReport;
 };
 
-struct CMP_BOOSTER_USE : GameEvent {
-  CMP_BOOSTER_USE(std::string matchID, std::string chapter, std::string node)
-      : matchID(std::move(matchID)), chapter(std::move(chapter)), node(std::move(node)) {}
-
-  std::string matchID;
-  std::string chapter;
-  std::string node;
+struct CMP_BOOSTER_USE : GameEvent, CampaignMatchReport {
+  using CampaignMatchReport::CampaignMatchReport;
 };
 
-struct CMP_BOOSTER_UNIT_SWAP : GameEvent {
-  CMP_BOOSTER_UNIT_SWAP(std::string matchID, std::string chapter, std::string node)
-      : matchID(std::move(matchID)), chapter(std::move(chapter)), node(std::move(node)) {}
-
-  std::string matchID;
-  std::string chapter;
-  std::string node;
+struct CMP_BOOSTER_UNIT_SWAP : GameEvent, CampaignMatchReport {
+  using CampaignMatchReport::CampaignMatchReport;
 };
