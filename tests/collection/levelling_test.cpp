@@ -65,7 +65,10 @@ TEST(DragonDetail, UpgradeChargesOnceOrRefusesAndIsSaved) {
     game.Tap("UpgradeButton");
     EXPECT_EQ(TextAt("LevelPlate/Level"), "Level 9");
     game.Run("expect \"Level 10\" 1\nexpect \"30/100\" 1\nwait 1.2");
-    EXPECT_EQ(TextAt("Stage/Rows/Attribute/Change/Value"), TextAt("Showcase/Stats/Damage/Value"));
+    const UnitItemData& halo = *game.collection.FindType("Halo");
+    const int bonus = halo.unitData->mergeDamageBonus[0] + halo.unitData->manaUpgradeDamageBonus[0];
+    EXPECT_EQ(Text::ParseInt(TextAt("Stage/Rows/Attribute/Change/Value")),
+              ToInt(halo.Grown(AttributeType::Damage, bonus, 9)));
     game.Tap("UpgradeContinue");
     EXPECT_FALSE(FindObject("DragonDetail"));
     EXPECT_FALSE(PanelSystem::Instance->IsPanelOpened());
@@ -251,6 +254,9 @@ TEST(RankUp, TakesMaterialsRaisesTheBaseStatsAndIsSaved) {
                 tap RankUpContinue
                 tap OpenRankUpButton
                 expect "Dragon is already at maximum rank!" 1)");
+    // The popup underneath has followed the card.
+    EXPECT_EQ(Text::ParseInt(TextAt("Showcase/Stats/Health/Value")), halo->SavedData->baseStats.health);
+    EXPECT_EQ(TextAt("PreviewLevel/Text"), "Lv.2");
     EXPECT_EQ(reported.events.at(0).updatedRank, 1);
   });
 
@@ -278,7 +284,11 @@ TEST(RankUp, AcceptsACardPastItsCapAndShowsOnlyItsOwnStars) {
     EXPECT_EQ(ShownStars("Next/RankStars"), stars);
     game.Run("tap RankUpButton\ntap Accept\nwait 0.5");
     EXPECT_EQ(ShownStars("Stage/RankStars"), stars);
-    game.Run("tap RankUpContinue\nback");
+    const int rank = card->SavedData->rank;
+    game.screen->unitInfoPopUp->rankupMenu->RankUp();
+    EXPECT_EQ(card->SavedData->rank, rank) << "a second confirmation";
+    game.Run("back\nback");
+    EXPECT_FALSE(PanelSystem::Instance->IsPanelOpened());
   }
   EXPECT_LT(game.collection.materials->at(14), 999);
   EXPECT_EQ(game.collection.materials->at(11), 999);

@@ -71,10 +71,9 @@ Routine CardUpgradePanel::ShowRows() {
   m_ContinueButton->object->SetActive(false);
   co_await Seconds(kFirstRowDelay);
 
-  // The same figure as on the detail screen.
-  const int attack =
-      card->SavedData->baseStats.attack + unit.mergeDamageBonus.at(0) + unit.manaUpgradeDamageBonus.at(0);
-  const auto [oldDamage, damage] = ChangeOf(AttributeType::Damage, attack);
+  // Only what comes on top of the card's own attack.
+  const int bonus = unit.mergeDamageBonus.at(0) + unit.manaUpgradeDamageBonus.at(0);
+  const auto [oldDamage, damage] = ChangeOf(AttributeType::Damage, bonus);
   if (ToInt(oldDamage) != 0 && ToInt(oldDamage) != ToInt(damage)) {
     const UIUnitAttribute& model = *unitInfo->unitDamage;
     AddRow(model.Title(), ToInt(damage), model.Icon(), model.attributeType);
