@@ -59,6 +59,10 @@ void UnitsInventory::FillNull() {
   }
 }
 
+void UnitsInventory::CheckForNull() {
+  if (selectedUnits.empty()) selectedUnits = std::vector<UnitItemData*>();
+}
+
 std::vector<UnitItemData*>& UnitsInventory::OpponentSelectedUnits() {
   if (opponentSelectedUnits.empty()) InitOpponentUnits();
   return opponentSelectedUnits;

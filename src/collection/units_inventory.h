@@ -70,6 +70,8 @@ class UnitsInventory : public Inventory<UnitItemData, UnitSaveData> {
   void SetUnitSlot(int slotIndex, bool campaign);
   // Replaces the entries of `selectedUnits` that cannot fight.
   void FillNull();
+  // Starts `selectedUnits` afresh when it holds no deck.
+  void CheckForNull();
 
   // Rolls a deck if the bot has none.
   std::vector<UnitItemData*>& OpponentSelectedUnits();

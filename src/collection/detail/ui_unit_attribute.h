@@ -33,6 +33,8 @@ class UIUnitAttribute : public Component {
   ArrowType arrowType = ArrowType::Equal;
   // The last change shown.
   float lastAvailableChaage = 0;
+  // For an owner to note the value in; the row does not read it.
+  std::string currentValue;
 
   void Init(std::string titleText, std::string text, const Sprite* sprite);
   const std::string& Title() const;

@@ -48,24 +48,37 @@ void UIUnitSacrificeMenu::Init(std::shared_ptr<Card> card, UnitItemData* type) {
   displayLevelText->SetNumber(Progress().level + 1);
   unitCardObjects.unitLevel->text = displayLevelText->text;
   UpdateDisplay(0);
+  FindCandidates();
   BuildTiles();
   ShowTrainButton(false);
+}
+
+void UIUnitSacrificeMenu::FindCandidates() {
+  cardsAvailableForSacrifice.clear();
+  unitsAvailableForSacrifice.clear();
+  for (const std::shared_ptr<Card>& card : *unitsInventory->inventory) {
+    if (card->ID == selectedUnitCard->ID) continue;
+    cardsAvailableForSacrifice.push_back(card);
+    unitsAvailableForSacrifice.push_back(unitsInventory->TypeOf(*card));
+  }
 }
 
 void UIUnitSacrificeMenu::BuildTiles() {
   for (const Ref<UIUnitItemMinimal>& tile : std::exchange(unitsInstantiated, {})) DestroyNow(tile->object);
   unitsParent->anchoredPosition.y = 0;
-  for (const std::shared_ptr<Card>& card : *unitsInventory->inventory) {
-    if (card->ID == selectedUnitCard->ID) continue;
-    UnitItemData* type = unitsInventory->TypeOf(*card);
-    const Ref<UIUnitItemMinimal> tile = Instantiate(tileTemplate, unitsParent);
-    tile->object->name = type->name;
-    tile->sacrificeMenu = this;
-    tile->isInADeck = unitsInventory->deckData->Contains(card->ID) || Contains(*unitsInventory->campaignDeck, card->ID);
-    if (!tile->isInADeck) tile->object->SetAsFirstSibling();
-    tile->Init(type, card, cardsUpgradeConfig->SettingsOf(type->category));
-    unitsInstantiated.push_back(tile);
+  for (int i = 0; i < Count(cardsAvailableForSacrifice); ++i) {
+    AddTile(cardsAvailableForSacrifice[i], unitsAvailableForSacrifice[i]);
   }
+}
+
+void UIUnitSacrificeMenu::AddTile(const std::shared_ptr<Card>& card, UnitItemData* type) {
+  const Ref<UIUnitItemMinimal> tile = Instantiate(tileTemplate, unitsParent);
+  tile->object->name = type->name;
+  tile->sacrificeMenu = this;
+  tile->isInADeck = unitsInventory->deckData->Contains(card->ID) || Contains(*unitsInventory->campaignDeck, card->ID);
+  if (!tile->isInADeck) tile->object->SetAsFirstSibling();
+  tile->Init(type, card, cardsUpgradeConfig->SettingsOf(type->category));
+  unitsInstantiated.push_back(tile);
 }
 
 int UIUnitSacrificeMenu::ExperienceOf(const Card& card, const UnitItemData& type) const {
@@ -113,8 +126,10 @@ void UIUnitSacrificeMenu::UpdateDisplay(int gainedExperience) {
   const Card& card = *selectedUnitCard;
   canSacrifice = addedLevels > 0 ? selectionScreen->CanLevelUp(card, addedLevels, true) : gainedExperience > 0;
   ShowTrainButton(canSacrifice);
-  ShowCost(*goldCostText, CurrenciesDataFields::Coins, selectionScreen->GetLevelGoldCost(card, addedLevels));
-  ShowCost(*dustCostText, CurrenciesDataFields::Dust, selectionScreen->GetLevelDustCost(card, addedLevels));
+  totalGoldCost = selectionScreen->GetLevelGoldCost(card, addedLevels);
+  totalDustCost = selectionScreen->GetLevelDustCost(card, addedLevels);
+  ShowCost(*goldCostText, CurrenciesDataFields::Coins, totalGoldCost);
+  ShowCost(*dustCostText, CurrenciesDataFields::Dust, totalDustCost);
   UpdateStats(addedLevels);
 }
 

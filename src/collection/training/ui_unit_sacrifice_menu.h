@@ -73,7 +73,9 @@ class UIUnitSacrificeMenu : public Component {
 
  private:
   UnitSaveData& Progress() const { return *selectedUnitCard->SavedData; }
+  void FindCandidates();
   void BuildTiles();
+  void AddTile(const std::shared_ptr<Card>& card, UnitItemData* type);
   int ExperienceOf(const Card& card, const UnitItemData& type) const;
   // Nothing at the dragon's level cap.
   std::optional<int> XpToLeave(int level) const;
@@ -84,9 +86,14 @@ class UIUnitSacrificeMenu : public Component {
 
   UnitItemData* selectedUnit = nullptr;
   std::shared_ptr<Card> selectedUnitCard;
+  // Every other owned card, and its type.
+  CardList cardsAvailableForSacrifice;
+  std::vector<UnitItemData*> unitsAvailableForSacrifice;
   int expGained = 0;
   // By the preview, and once the dragon has trained, in fact.
   int addedLevels = 0;
+  int totalGoldCost = 0;
+  int totalDustCost = 0;
   bool canSacrifice = false;
   bool bypassWarning = false;
 };

@@ -42,8 +42,8 @@ void PlayerDeckUI::Init() {
 }
 
 void PlayerDeckUI::UpdateUI() {
-  const std::vector<UnitItemData*>& items = isPlayer ? inventory->selectedUnits : inventory->OpponentSelectedUnits();
-  const CardList& cards = isPlayer ? inventory->selectedCards : inventory->opponentSelectedCards;
+  items = isPlayer ? inventory->selectedUnits : inventory->OpponentSelectedUnits();
+  cards = isPlayer ? inventory->selectedCards : inventory->opponentSelectedCards;
   for (int i = 0; i < Count(playerCards); ++i) playerCards[i]->Init(items.at(i), cards.at(i), this);
 }
 

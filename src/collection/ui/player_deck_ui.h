@@ -53,4 +53,7 @@ class PlayerDeckUI : public Component {
 
  private:
   bool initialized = false;
+  // The deck on show.
+  std::vector<UnitItemData*> items;
+  std::vector<std::shared_ptr<Card>> cards;
 };

@@ -27,12 +27,13 @@ void UIUnitsSelectionScreen::Init() {
   unitsInventory->playerSelectedUnit = nullptr;
   if (!unitsInstantiated.empty()) return;
 
+  unitsInventory->CheckForNull();
   LoadSlots();
   ShowSortType();
   SortCardInventory();
   UpdateUI();
   RefresUI();
-  EventManager::Raise(INVENTORY_CLICK(cardsUpgradeConfig, Count(unitsInstantiated)));
+  EventManager::Raise(INVENTORY_CLICK(cardsUpgradeConfig, inventoryCardsCount));
   initialized = true;
   decksToggles.at(unitsInventory->DeckIndex())->SetIsOn(true);
   StartRoutine(RefreshLayoutAtEndOfFrame());
@@ -76,6 +77,7 @@ void UIUnitsSelectionScreen::AddWidget(const std::shared_ptr<Card>& card) {
                std::bind_front(&UIUnitsSelectionScreen::OnUnitSelected, this),
                std::bind_front(&UIUnitsSelectionScreen::ShowUnitInfo, this));
   unitsInstantiated.push_back(widget);
+  ++inventoryCardsCount;
 }
 
 void UIUnitsSelectionScreen::RemoveCards(const CardList& cards) {
@@ -83,6 +85,7 @@ void UIUnitsSelectionScreen::RemoveCards(const CardList& cards) {
     const Ref<UIUnitItem> widget = WidgetOf(card);
     if (!widget) continue;
     RemoveFirst(unitsInstantiated, widget);
+    --inventoryCardsCount;
     // Hidden too, or the layout would still keep its place.
     widget->object->SetActive(false);
     Destroy(widget->object);
@@ -95,7 +98,7 @@ void UIUnitsSelectionScreen::SizeContainer() const {
   const Vec2 pitch = cardsLayout->cellSize + cardsLayout->spacing;
   const Vec2 padding = cardsLayout->padding.Total();
   const int columns = std::max(1, ToInt((mainCanvas->object->Size().x - padding.x) / pitch.x));
-  const int rows = (Count(unitsInstantiated) + columns - 1) / columns;
+  const int rows = (inventoryCardsCount + columns - 1) / columns;
   cardsContainer->SetSize({cardsContainer->Size().x, rows * pitch.y + padding.y + kRoomBelowCards});
 }
 

@@ -105,5 +105,6 @@ class UIUnitsSelectionScreen : public Component {
   bool BuyOneLevel(Card& card);
 
   Ref<UIUnitItem> highlightedItem;
+  int inventoryCardsCount = 0;
   bool initialized = false;
 };
