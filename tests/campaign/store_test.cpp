@@ -157,3 +157,13 @@ TEST(Store, BoostersAreBoughtOnConfirming) {
   EXPECT_EQ(game.GainedSince(before), (Holdings{{"Coins", -before.at("Coins")}, {first->name, 2}, {second->name, 1}}));
 }
 }  // namespace
+
+TEST(Store, APurchaseReportKeepsNoCoinEntryEvenOfTwoInARow) {
+  const auto entry = [](const char* type, int value) {
+    return RewardDataAnalytics("Chest", type, type, value, nullptr);
+  };
+  const STORE_CHEST_PURCHASE report(true, 0, {entry("Coins", 1), entry("Coins", 2), entry("Card", 3)}, "Plain");
+  EXPECT_EQ(report.Reward_Coin_Value, 2);
+  ASSERT_EQ(Count(report.rewardList), 1);
+  EXPECT_EQ(report.rewardList[0].Type, "Card");
+}

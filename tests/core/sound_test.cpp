@@ -69,6 +69,14 @@ TEST_F(SoundManager, MusicFadesInOutlastsScenesAndFadesOut) {
   EXPECT_EQ(Playing(), Ids{"Tune"});
 }
 
+TEST_F(SoundManager, ANewFadeTakesOverFromTheRunningOne) {
+  Sounds::PlayMusic("Tune");
+  game.Wait(0.3f);
+  EventManager::Raise(LowerSoundVolumeEvent("Tune", 0, 0.1f));
+  game.Wait(1);
+  EXPECT_EQ(Sources().at(0)->volume, 0);
+}
+
 TEST_F(SoundManager, EachSwitchSilencesItsOwn) {
   const auto playAll = [] {
     for (const char* id : {"Free", "Tune", "Jingle"}) Sounds::PlayMusic(id);
@@ -156,11 +164,14 @@ TEST(MatchMutes, AreRestoredShownAndStored) {
   EXPECT_TRUE(popup->Find("Mutes/MusicSwitch/Off")->IsActive());
 
   game.Wait(0.5f);
+  // The pictures must follow a tap even while no fixed step runs.
+  Time::SetScale(0);
   game.Tap("MusicSwitch");
   game.Tap("EffectsSwitch");
   EXPECT_EQ(std::pair(gain("MusicVolume"), gain("SFXVolume")), std::pair(1.f, 0.f));
   EXPECT_EQ(std::pair(Prefs::GetInt("Music"), Prefs::GetInt("SFX")), std::pair(0, 1));
   EXPECT_TRUE(popup->Find("Mutes/EffectsSwitch/Off")->IsActive());
+  Time::SetScale(1);
   game.Tap("Close");
   EXPECT_FALSE(popup->Find("Backdrop")->IsActive());
 }

@@ -138,6 +138,9 @@ children: [{name: Cell, count: 6}]
   grid->ArrangeItems(1, 2, 2);
   EXPECT_TRUE(isAt(3, {1.05f, -1.05f}) && isAt(5, {-0.55f, 0.55f}));
   EXPECT_FLOAT_EQ(root->Child(0)->scale.x, 1.8f);
+  grid->ArrangeItems(1, 0, 2);
+  EXPECT_TRUE(isAt(3, {1.05f, -1.05f}));
+  EXPECT_FLOAT_EQ(root->Child(0)->scale.x, 1.8f);
 
   const Ref<WorldSpaceLayout> line = root->GetComponent<WorldSpaceLayout>();
   line->ArrangeItems();
