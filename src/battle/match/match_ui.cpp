@@ -9,6 +9,8 @@
 #include "core/ui/images_container.h"
 #include "engine/engine.h"
 
+using Zv::TowerDefence::UIProfilesMatch;
+
 REGISTER(MatchUI) {
   FIELDS(runtimeMatchData, winTextLocalised, winPanel);
   METHODS(BackToMainMenu);

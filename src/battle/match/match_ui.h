@@ -27,6 +27,7 @@ class MatchUI : public Component {
   void OnStart() override;
 };
 
+namespace Zv::TowerDefence {
 // The two names and portraits at the top of a match.
 class UIProfilesMatch : public Component {
  public:
@@ -41,6 +42,7 @@ class UIProfilesMatch : public Component {
 
   void OnStart() override { UpdateInfo(); }
 };
+}  // namespace Zv::TowerDefence
 
 // Pulls the camera back on a screen narrower than the one the board was laid out for.
 class CameraSizeChange : public Component {

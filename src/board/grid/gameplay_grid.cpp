@@ -44,6 +44,7 @@ void GameplayGrid::Init(int gridSize, IIngredientFactory* factory, GridPattern::
     }
   }
   OnGridCreated(ids);
+  if (ids.empty()) return;
 
   cellSize = cells[0]->background->LocalBounds().Size().x;
   gridLayout->ArrangeItems(cellSize, size, size);

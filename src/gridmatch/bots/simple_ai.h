@@ -1,0 +1,30 @@
+#pragma once
+
+#include "gridmatch/seats/player.h"
+
+// A rival cook who never reads an order. Every so often it takes the first item of its list that it
+// can place, and offers its plates to all of its customers.
+class SimpleAI : public Player {
+ public:
+  // Real seconds.
+  float timeBetweenActions = 2;
+  std::vector<IngredientData*> required;
+
+  void TakeElementFromPreparator(const IngredientData* ingredient);
+  void TakeElementFromGrid(const IngredientData* ingredient);
+
+  void OnEnable() override;
+  void OnUpdate() override;
+  void OnDisable() override;
+
+ protected:
+  void OnActivation() override;
+
+ private:
+  bool IsResting() const;
+  void FinishAction();
+  void OnTimerPause(const TogglePause_Event& event) { canInteract = event.ShouldResume; }
+  void OnToggleInteraction(const ToggleUserInteraction_Event& event) { canInteract = event.ShouldEnableInteraction; }
+
+  float lastActionTime = 0;
+};
