@@ -43,7 +43,8 @@ bool TutorialStep_RedirectToScreen::CanStart() { return Enabled() && node->SaveD
 
 void TutorialStep_RedirectToScreen::Begin() {
   StartRoutine(WaitABit());
-  if (useSceneEvent) Scenes::onUnloaded.Add(this, &TutorialStep_RedirectToScreen::ReactToClick);
+  awaitsScene = useSceneEvent;
+  if (awaitsScene) Scenes::onUnloaded.Add(this, &TutorialStep_RedirectToScreen::ReactToClick);
   if (btn) btn->onClick.Add(this, &TutorialStep_RedirectToScreen::ReactToClick);
 }
 
@@ -53,7 +54,12 @@ Routine TutorialStep_RedirectToScreen::WaitABit() {
   if (!useSceneEvent && !btn) ReactToClick();
 }
 
+void TutorialStep_RedirectToScreen::OnDestroy() {
+  if (awaitsScene) ReactToClick();
+}
+
 void TutorialStep_RedirectToScreen::ReactToClick() {
+  awaitsScene = false;
   if (btn) btn->onClick.RemoveAll(this);
   Scenes::onUnloaded.RemoveAll(this);
   Complete();

@@ -41,11 +41,16 @@ class TutorialStep_RedirectToScreen : public GuidedStep, public TabOpening {
   Campaign_Node* node = nullptr;
 
   bool CanStart() override;
+  void OnQuit() override { awaitsScene = false; }
+  // Its own scene takes it along before anyone is told of the unloading.
+  void OnDestroy() override;
 
  private:
   void Begin() override;
   Routine WaitABit();
   void ReactToClick();
+
+  bool awaitsScene = false;
 };
 
 // Shows nothing, and lasts a frame or until the match ends.

@@ -1,6 +1,7 @@
 #include "tutorial/menu/menu_step.h"
 
 #include "campaign/rewards/coin_trophy_manager.h"
+#include "collection/ui/player_level_up_screen.h"
 #include "core/ui/panel_events.h"
 #include "core/ui/panel_system.h"
 #include "core/ui/tabs.h"
@@ -17,7 +18,10 @@ constexpr Vec2 kFrameMargin{15, 15};
 constexpr int kFramesToNextLesson = 15;
 }  // namespace
 
-void MenuStep::Begin() {
+Routine MenuStep::TakeOverMenu() {
+  // A new player level is announced over the whole menu, and only the player can put that away.
+  const Ref<PlayerLevelUpScreen> news = FindInScene<PlayerLevelUpScreen>();
+  co_await Until([news] { return !news || !news->levelUpMenu->IsActive(); });
   BlockTaps(true);
   Lead();
 }

@@ -77,7 +77,8 @@ class MenuStep : public GuidedStep {
   static void SetOverlayOrder(int order);
 
  private:
-  void Begin() final;
+  void Begin() final { StartRoutine(TakeOverMenu()); }
+  Routine TakeOverMenu();
   void FollowTarget();
   Routine UnblockSoon();
 
