@@ -14,9 +14,7 @@ class AttackLesson : public testing::Test {
     game.SetNodeWon(2, false);
   }
 
-  int Healers() const {
-    return static_cast<int>(std::ranges::count(*game.collection.inventory, "Halo", &Card::name));
-  }
+  int Healers() const { return static_cast<int>(std::ranges::count(*game.collection.inventory, "Halo", &Card::name)); }
 
   // The first attack pod's dragon is charged again, and the hand is on it.
   void PlayToSecondCharge() {
@@ -89,13 +87,15 @@ TEST_F(AttackLesson, ADeckWithOneAbilityDragonIsDealtWhatItHas) {
 
 TEST_F(AttackLesson, TheSpareCooldownStepStopsTheClockUntilItIsAnswered) {
   game.PlayToText("Attack System");
+  game.Wait(2);
   game.Tutorial().isPlaying = false;
   TutorialCommonCanvas::Instance->Clear();
   const Ref<TutorialStep> step = game.Spawn(R"(
 name: Cooldown
 Tutorial_Step_Attack5_Cooldown: {ID: 99, dark: Dark, mask: Mask, cellBlocker: Cells, cooldownTimer: Timer}
 children: [{use: tutorial/dark}, {name: Mask}, {name: Cells}, {name: Timer}]
-)")->GetComponent<TutorialStep>();
+)")
+                                     ->GetComponent<TutorialStep>();
   step->StartStep();
   game.Expect("Every Swap will result in a cooldown");
   EXPECT_EQ(Time::Scale(), 0);

@@ -23,8 +23,8 @@ SaveAtStep::SaveAtStep(int step) : SaveFolder("graduate") {
                                             fmt::format(R"("lastStep":{},"completed":false)", step));
 }
 
-MenuGame::MenuGame(int step, const std::string& lessons, uint64_t seed)
-    : SaveAtStep(step), TutorialGame({.data = path, .seed = seed, .extraContent = ContentOf(lessons)}) {
+MenuGame::MenuGame(int step, const std::string& lessons)
+    : SaveAtStep(step), TutorialGame({.data = path, .extraContent = ContentOf(lessons)}) {
   EventManager::AddListener(this, &MenuGame::Note);
   EXPECT_TRUE(WaitUntil([] { return FindInScene<TutorialSystem>() && Tutorial().isPlaying; }));
 }

@@ -17,7 +17,7 @@ class MenuGame : private SaveAtStep, public TutorialGame, public Tracked {
  public:
   // The save is loaded and the menu not yet built. `lessons` names a folder of tests/tutorial/menus
   // whose steps replace the menu's own.
-  explicit MenuGame(int step, const std::string& lessons = "", uint64_t seed = 1);
+  explicit MenuGame(int step, const std::string& lessons = "");
 
   static void SetNodeWon(int index, bool won);
   // As after the tutorial's second battle.

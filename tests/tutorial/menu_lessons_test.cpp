@@ -147,7 +147,7 @@ TEST(MenuLessons, RandomInputStrandsNobody) {
   const std::pair<int, int> stretches[] = {{12, 24}, {24, 33}, {29, 33}, {33, 37}, {37, 38}, {48, 50}, {50, 51}};
   for (const auto& [checkpoint, goal] : stretches) {
     InSeparateRun([&] {
-      MenuGame game(checkpoint, "", getenv("SEED") ? atoi(getenv("SEED")) : 1);
+      MenuGame game(checkpoint);
       if (checkpoint < 37) game.GiveHealerAndTrainers();
       if (checkpoint == 12) game.SetNodeWon(1, false);
       if (checkpoint == 29) game.healer->SavedData->level = 1;
@@ -174,8 +174,9 @@ TEST(SpareMenuLessons, RankUpGivesMaterialsAndRanksUpTheDragonAtItsLimit) {
   game.PlayTo(16);
 
   // The lesson has no step for the menu's question.
-  FindObject("RankUpButton")->GetComponent<Button>()->onClick.Add(
-      [] { FindObject("RankUpWarning/Frame/Accept")->GetComponent<Button>()->onClick(); });
+  FindObject("RankUpButton")->GetComponent<Button>()->onClick.Add([] {
+    FindObject("RankUpWarning/Frame/Accept")->GetComponent<Button>()->onClick();
+  });
   game.PlayTo(18);
   game.Wait(1);
   EXPECT_FALSE(FindObject("DragonDetail"));

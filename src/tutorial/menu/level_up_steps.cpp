@@ -68,28 +68,33 @@ void TutorialStep_3_LevelUp_Experience::Lead() {
 
 void TutorialStep_4_LevelUp_SacrificePanel::Lead() {
   if (!sacrificeMenu->object->IsActive()) return GiveUp("the training menu did not open");
+  sacrificeMenu->OnCardSelected.Add(this, &TutorialStep_4_LevelUp_SacrificePanel::CheckSelected);
   sacrificeMenu->SetBypassWarning(true);
   ShowNotice([this] { CallAfter(kSettleSeconds, &TutorialStep_4_LevelUp_SacrificePanel::NextCard); });
 }
 
 void TutorialStep_4_LevelUp_SacrificePanel::NextCard() {
+  // The menu takes no more trainers once those picked reach the dragon's level cap.
+  if (sacrificeMenu->maxLevelReached) return Next();
   Ref<UIUnitItemMinimal> trainer;
   for (const Ref<UIUnitItemMinimal>& tile : sacrificeMenu->unitsInstantiated) {
     if (!tile->isSelected && !tile->isInADeck && tile->unitData->category == UnitCategory::Common) trainer = tile;
   }
-  if (!trainer) return GiveUp("no trainer is left");
-  const int picked = Count(sacrificeMenu->selectedCards);
-  Guide(trainer->object->GetComponentInChildren<Button>(), [this, picked] { CheckSelected(picked); }, trainer->object);
+  if (!trainer) {
+    sacrificeMenu->OnCardSelected.RemoveAll(this);
+    return GiveUp("no trainer is left");
+  }
+  Guide(trainer->object->GetComponentInChildren<Button>(), nullptr, trainer->object);
 }
 
-// The menu takes no more trainers once those picked reach the dragon's level cap.
-void TutorialStep_4_LevelUp_SacrificePanel::CheckSelected(int pickedBefore) {
-  const int picked = Count(sacrificeMenu->selectedCards);
-  if (picked > pickedBefore && picked < selectCards) {
-    CallAfter(kSettleSeconds, &TutorialStep_4_LevelUp_SacrificePanel::NextCard);
-  } else {
-    Guide(sacrificeBtn, [this] { ReactToClick(); });
-  }
+void TutorialStep_4_LevelUp_SacrificePanel::CheckSelected() {
+  if (Count(sacrificeMenu->selectedCards) >= selectCards) return Next();
+  CallAfter(kSettleSeconds, &TutorialStep_4_LevelUp_SacrificePanel::NextCard);
+}
+
+void TutorialStep_4_LevelUp_SacrificePanel::Next() {
+  sacrificeMenu->OnCardSelected.RemoveAll(this);
+  Guide(sacrificeBtn, [this] { ReactToClick(); });
 }
 
 void TutorialStep_4_LevelUp_SacrificePanel::ReactToClick() {

@@ -76,7 +76,8 @@ class TutorialStep_4_LevelUp_SacrificePanel : public MaskedStep {
  private:
   void Lead() override;
   void NextCard();
-  void CheckSelected(int pickedBefore);
+  void CheckSelected();
+  void Next();
   void ReactToClick();
 };
 
