@@ -61,8 +61,8 @@ class CookOff : public TestGame {
 
 // Counts the events of one class while it exists.
 template <class Event>
-struct Heard : Tracked {
-  Heard() {
+struct Overheard : Tracked {
+  Overheard() {
     EventManager::AddListener<Event>(this, [this](const Event& event) { events.push_back(event); });
   }
   int Times() const { return Count(events); }

@@ -41,7 +41,7 @@ TEST(Kitchen, RefusesWhatHasNoPlaceAndADoubleTapClearsAPlate) {
   CookOff game;
   game.Start();
   LogCapture log;
-  Heard<RecipeDiscard_Event> discards;
+  Overheard<RecipeDiscard_Event> discards;
   for (const char* item : {"Cheese", "Patty", "Patty", "Patty", "Bun", "Bun", "Bun", "Berry"}) game.Pick(item);
   for (const char* item : {"Cheese", "Patty", "Berry"}) {
     EXPECT_EQ(log.Count(fmt::format("[LocalHuman] Ingredient {} cannot be used for any order.", item)), 1);
@@ -66,7 +66,7 @@ TEST(Kitchen, OneTapServesOnIntoTheNextOrder) {
   const auto& seat = Assets::Get<PlayerObjectReferences>("order/match/player");
   EXPECT_EQ(seat.OrderDistributer->CanServeConsumer(seat.Consumers[0]), OrderDistributerBase::Servings({0, 1}, {0, 1}));
 
-  Heard<OrderGenerated_Event> generated;
+  Overheard<OrderGenerated_Event> generated;
   game.Serve(0);
   EXPECT_EQ(game.record.playerScore, 15 + 15);
   EXPECT_EQ(game.BusyPlates(), 0);
@@ -168,7 +168,7 @@ TEST(Patience, RunsOutAfterTheRequiredItemsTimeAndPaysForWhatWasServed) {
 TEST(Patience, AnOrderOfNoTimeExpiresAloneAndAGoneTimerDoesNothing) {
   CookOff game;
   game.Start();
-  Heard<OrderExpired_Event> expired;
+  Overheard<OrderExpired_Event> expired;
   const Ref<Consumer> customer = game.kitchen->consumers[0];
   const Ref<ConsumerTimer> timer = customer->object->GetComponent<ConsumerTimer>();
   customer->SetOrder({});

@@ -74,7 +74,7 @@ TEST(OrderMatch, TwoRoundsAreFourTurnsAndThenEverythingStops) {
   CookOff game;
   game.rules.TurnTime = 5;
   game.rules.NoRounds = 2;
-  Heard<EndMatch_Event> ends;
+  Overheard<EndMatch_Event> ends;
   game.Start();
   game.Wait(0.2f);
   for (const auto& [turn, round] : {std::pair(0, 0), {1, 0}, {2, 1}, {3, 1}}) {
@@ -86,7 +86,7 @@ TEST(OrderMatch, TwoRoundsAreFourTurnsAndThenEverythingStops) {
     EXPECT_EQ(ends.Times(), 0);
     game.Wait(5);
   }
-  Heard<OrderExpired_Event> expired;
+  Overheard<OrderExpired_Event> expired;
   game.Wait(40);
   EXPECT_EQ(game.record.state, MatchmakingState::MatchOver);
   EXPECT_NEAR(game.record.matchTimer, 20, 0.1);

@@ -7,7 +7,7 @@ namespace {
 TEST(Powers, ServingChargesTheBoosterWhichFiresInItsOwnTurnOnly) {
   CookOff game;
   Assets::Get<BoosterItemData>("order/powers/GoldenTouch").maxChargeAmount = 2;
-  Heard<BoosterUsed_Event> used;
+  Overheard<BoosterUsed_Event> used;
   game.Start();
   for (int i = 0; i < 2; ++i) {
     EventManager::Raise(ActivateBooster_Event(true));
@@ -28,7 +28,7 @@ TEST(Powers, ServingChargesTheBoosterWhichFiresInItsOwnTurnOnly) {
 
 TEST(Powers, APerkHoldsUpItsCookUntilItIsDoneOrTheTurnEnds) {
   CookOff game;
-  Heard<PerkUsed_Event> used;
+  Overheard<PerkUsed_Event> used;
   game.Start();
   game.Tap("RestockButton");
   game.Tap("RestockButton");
@@ -49,7 +49,7 @@ TEST(Powers, APerkHoldsUpItsCookUntilItIsDoneOrTheTurnEnds) {
 TEST(Powers, EachWindowOffersOneTipWhichShrinksWithTheWait) {
   CookOff game;
   game.rules.miniBoosterSettings->timeSpans = {{0, 20}, {25, 40}};
-  Heard<CustomerWithMiniBoosterAppear_Event> offers;
+  Overheard<CustomerWithMiniBoosterAppear_Event> offers;
   game.Start();
   ASSERT_EQ(offers.Times(), 1);
   game.PlateFries();
