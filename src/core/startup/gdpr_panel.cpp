@@ -12,8 +12,10 @@ constexpr std::string_view kConsentKey = "_Consent";
 constexpr int kAccepted = 1;
 }  // namespace
 
+bool GdprPanel::HasConsent() { return Prefs::GetInt(kConsentKey) == kAccepted; }
+
 void GdprPanel::GetGDPRConsent(Action onConsent) {
-  if (Prefs::GetInt(kConsentKey) == kAccepted) {
+  if (HasConsent()) {
     onConsent();
     object->SetActive(false);
     return;

@@ -10,6 +10,7 @@ class GdprPanel : public Component {
   // Forward brings the panel in.
   Ref<TweenAnimation> showTween;
 
+  static bool HasConsent();
   // Runs `onConsent` once: now if consent has been given before, else when the player accepts.
   void GetGDPRConsent(Action onConsent);
   void Accept();

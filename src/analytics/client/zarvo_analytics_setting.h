@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+
+#include "engine/assets/asset.h"
+
+namespace Zarvix {
+// Where the analytics server is, the key it wants, and how undelivered posts are filed.
+class ZarvoAnalyticsSetting : public Asset {
+ public:
+  enum class Environment { Staging = 0, Production = 1 };
+
+  static constexpr const char* assetsPath = "Zarvix/ZarvoAnalyticsSetting";
+
+  Environment environment = Environment::Staging;
+  std::string offlineFileName = "OfflineData";
+  int offLineDataEntryLimit = 7;
+  int offLineDataFileLimit = 4;
+  // The whole value of the header, "key=" included.
+  std::string productionKey;
+  std::string stagingKey;
+  std::string productionSessionURL;
+  std::string productionEventURL;
+  std::string stagingSessionURL;
+  std::string stagingEventURL;
+
+  static ZarvoAnalyticsSetting& Instance();
+  static const std::string& Key();
+  static const std::string& SessionURL();
+  static const std::string& EventURL();
+  static const std::string& OffLineFileName() { return Instance().offlineFileName; }
+  static int OffLineDataEntryLimit() { return Instance().offLineDataEntryLimit; }
+  static int OffLineDataFileyLimit() { return Instance().offLineDataFileLimit; }
+
+ private:
+  static bool IsProduction() { return Instance().environment == Environment::Production; }
+};
+}  // namespace Zarvix
