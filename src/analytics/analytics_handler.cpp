@@ -172,8 +172,8 @@ std::string AnalyticsHandler::FlowsText(const std::string& flows) const {
 }
 
 std::string AnalyticsHandler::GetMaterials() const {
-  // The launch rows come before the save has handed over its records, the counters among them.
-  if (!runtimeMatchData->tutorialData) return "";
+  // The launch rows come before the collection is read from the save. From then on it has cards.
+  if (unitsInventory->inventory->empty()) return "";
   Texts counters;
   for (const int count : *unitsInventory->materials) counters.push_back(AsText(count));
   return Text::Join(counters, "|");

@@ -62,8 +62,9 @@ TEST(AnalyticsClient, PostsTheEventFormAndFiveSecondsLaterTheSessionForm) {
   Settle(game);
   EXPECT_EQ(ZarvoAnalytics::Instance()->sessionStatus, Status::SESSION_CREATED);
 
-  Fields event = {{"event_name", "HELLO"}, {"time_stamp", stamp}, {"device_id", device.uniqueId},
-                  {"session_id", "20260304050607"}, {"user_code", "23"}, {"game_id", device.packageId}, {"game_version", device.version}};
+  Fields event = {{"event_name", "HELLO"},          {"time_stamp", stamp}, {"device_id", device.uniqueId},
+                  {"session_id", "20260304050607"}, {"user_code", "23"},   {"game_id", device.packageId},
+                  {"game_version", device.version}};
   event.insert(event.end(), params.begin(), params.end());
   event.emplace_back("advid", "ad-id");
   const Form sent = server.Forms("/events").at(0);
@@ -71,12 +72,19 @@ TEST(AnalyticsClient, PostsTheEventFormAndFiveSecondsLaterTheSessionForm) {
 
   const Form session = server.Forms("/sessionstart").at(0);
   EXPECT_GT(session.at("time_stamp"), stamp);
-  EXPECT_EQ(Fields(session.begin(), session.end()),
-            (Fields{{"time_stamp", session.at("time_stamp")}, {"device_id", device.uniqueId}, {"session_id", "20260304050607"},
-                    {"user_code", "undefined"}, {"city", "Removed Facility"}, {"country", "Removed Facility"},
-                    {"make_model", device.model}, {"os", device.platform}, {"language", device.language},
-                    {"os_version", "Linux  6.1"}, {"game_id", device.packageId}, {"game_version", device.version},
-                    {"source_of_acquisition", ""}}));
+  EXPECT_EQ(Fields(session.begin(), session.end()), (Fields{{"time_stamp", session.at("time_stamp")},
+                                                            {"device_id", device.uniqueId},
+                                                            {"session_id", "20260304050607"},
+                                                            {"user_code", "undefined"},
+                                                            {"city", "Removed Facility"},
+                                                            {"country", "Removed Facility"},
+                                                            {"make_model", device.model},
+                                                            {"os", device.platform},
+                                                            {"language", device.language},
+                                                            {"os_version", "Linux  6.1"},
+                                                            {"game_id", device.packageId},
+                                                            {"game_version", device.version},
+                                                            {"source_of_acquisition", ""}}));
   for (const TestServer::Received& request : server.Requests()) {
     EXPECT_EQ(request.method, "POST");
     EXPECT_EQ(request.Header("Authorization"), "key=first");

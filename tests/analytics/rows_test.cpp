@@ -36,8 +36,10 @@ std::string RowOf(const GameEvent& event) {
 // A match and a player whose every number differs from the others.
 struct AnalyticsRows : testing::Test {
   AnalyticsRows() {
-    for (const auto& [key, amount] : {std::pair{0, 500}, {2, 20}, {3, 35}}) profile.Currencies().currencies[key] = amount;
-    for (const auto& [key, amount] : {std::pair{1, 1210}, {3, 1}, {6, 90}, {7, 4}}) profile.OnlineData().currencies[key] = amount;
+    for (const auto& [key, amount] : {std::pair{0, 500}, {2, 20}, {3, 35}})
+      profile.Currencies().currencies[key] = amount;
+    for (const auto& [key, amount] : {std::pair{1, 1210}, {3, 1}, {6, 90}, {7, 4}})
+      profile.OnlineData().currencies[key] = amount;
     profile.PlayerStats().currencies = {{0, 4}, {3, 3}, {6, 1}, {9, 7}, {10, 11}};
     *collection.materials = {4, 0, 12};
     Assets::Get<ProgressionSystem>("ladder").brackets.at(1).name = "Volcano";
@@ -55,7 +57,9 @@ struct AnalyticsRows : testing::Test {
     mechanic.noOfCells = 4;
   }
 
-  static Reward Prize(const char* type, float amount) { return {&Assets::Get<RewardType>(fmt::format("rewards/{}", type)), amount}; }
+  static Reward Prize(const char* type, float amount) {
+    return {&Assets::Get<RewardType>(fmt::format("rewards/{}", type)), amount};
+  }
 
   TestMatch game;
   ProfileData& profile = Assets::Get<ProfileData>("profile");
@@ -106,7 +110,8 @@ TEST_F(AnalyticsRows, OfTheLaunchAndTheMenus) {
   EXPECT_ROW(SPLASH_SCREEN(99, true), "SPLASH_SCREEN 0=" + now + " 1=true");
   EXPECT_ROW(HOME_SCREEN_LAUNCH(), "HOME_SCREEN_LAUNCH 0=" + now + " 1=false");
   Device::Facts() = {.name = "den", .model = "tower", .operatingSystem = "Linux", .memoryMegabytes = 64};
-  EXPECT_TRUE(RowOf(DEVICE_DETAILS("", "")).starts_with("DEVICE_DETAILS 0=DEVICE_DETAILS 1=Desktop 2=den 3=tower 4=64 5=Linux 6="));
+  EXPECT_TRUE(RowOf(DEVICE_DETAILS("", ""))
+                  .starts_with("DEVICE_DETAILS 0=DEVICE_DETAILS 1=Desktop 2=den 3=tower 4=64 5=Linux 6="));
   EXPECT_ROW(PRIVACY_POLICY_ACCEPT(), "PRIVACY_POLICY_ACCEPT 0=PRIVACY_POLICY_ACCEPT");
   EXPECT_ROW(HOME_CLICK(), "HOME_CLICK 0=HOME_CLICK");
   EXPECT_ROW(STORE_CLICK(), "STORE_CLICK 0=STORE_CLICK T");
@@ -141,14 +146,18 @@ TEST_F(AnalyticsRows, OfAPvpMatch) {
   EXPECT_ROW(PVP_MATCH_START(own, CardList(6, flurryCard), "m", 2),
              "PVP_MATCH_START 0=7|m 1=Cinder|2|Common 2=Flurry|8|Rare 6=Flurry|8|Rare 7=Flurry|8|Rare 8=Flurry|8|Rare "
              "9=Flurry|8|Rare 10=Flurry|8|Rare 11=2 T");
-  EXPECT_ROW(PVP_MATCH_COMPLETED(true, towerLevels, {{flurry.unitData, 3}}, 61.5f, 50, 30, "m", cardLevels, {{flurry.unitData, 6}}, own, {flurryCard}),
-             "PVP_MATCH_COMPLETE 0=7|m 1=True|3|2 2=Cinder|2|1|Common 3=Flurry|8|4|Rare 7=Flurry|6|3|Rare 12=61.5|NA T");
+  EXPECT_ROW(
+      PVP_MATCH_COMPLETED(true, towerLevels, {{flurry.unitData, 3}}, 61.5f, 50, 30, "m", cardLevels,
+                          {{flurry.unitData, 6}}, own, {flurryCard}),
+      "PVP_MATCH_COMPLETE 0=7|m 1=True|3|2 2=Cinder|2|1|Common 3=Flurry|8|4|Rare 7=Flurry|6|3|Rare 12=61.5|NA T");
   EXPECT_ROW(PVP_UNIT_MERGE("m", "a", "b", true, "c"), "PVP_UNIT_MERGE 0=7|m 1=a|b 2=True 3=c 8=3|5 9=2 T");
   EXPECT_ROW(PVP_UNIT_DESTROY("m", "a", true, 15), "PVP_UNIT_DESTROY 0=7|m 1=a 2=True|15 8=3|5 9=2 T");
-  EXPECT_ROW(PVP_UNIT_UPGRADE("m", "a", 0, 100, 40, false), "PVP_UNIT_UPGRADE 0=7|m 1=a 2=1 3=100 4=40 5=False 8=3|5 9=2 T");
+  EXPECT_ROW(PVP_UNIT_UPGRADE("m", "a", 0, 100, 40, false),
+             "PVP_UNIT_UPGRADE 0=7|m 1=a 2=1 3=100 4=40 5=False 8=3|5 9=2 T");
   EXPECT_ROW(PVP_AA_ACTIVE("m", "a"), "PVP_AA_ACTIVE 0=7|m 1=a T");
   EXPECT_ROW(PVP_AA_USE("m", "a", "b"), "PVP_AA_USE 0=7|m 1=a 2=b T");
-  EXPECT_ROW(PVP_BOOSTER_ACTIVE("m", &thunder, 1), "PVP_BOOSTER_ACTIVE 0=7|m 1=Thunder|Bronze 2=1 3=2.5 4=4 9=3|5 10=2 T");
+  EXPECT_ROW(PVP_BOOSTER_ACTIVE("m", &thunder, 1),
+             "PVP_BOOSTER_ACTIVE 0=7|m 1=Thunder|Bronze 2=1 3=2.5 4=4 9=3|5 10=2 T");
   EXPECT_ROW(PVP_BOOSTER_USE("m", &thunder, 1), "PVP_BOOSTER_USE 0=7|m 1=Thunder|Bronze 2=1 3=2.5 4=4 9=3|5 10=2|5 T");
   EXPECT_ROW(PVP_BOOSTER_UNIT_SWAP("m", &thunder, cinder.unitData, 1, 3),
              "PVP_BOOSTER_UNIT_SWAP 0=7|m 1=Thunder|Bronze 2=1 3=2.5 4=Cinder (Unit) 5=2|4 9=3|5 10=2|5 T");
@@ -163,8 +172,10 @@ TEST_F(AnalyticsRows, OfAPvpMatch) {
   PVP_MATCH_STATS won("m", game.player, game.opponent, true, 3, 0, 4, 30, 50, 61.5f);
   won.attackPodsUsed = 2;
   won.attackPodsUsedTime = {1.5f, 0, 0, 12.25f, 0};
-  EXPECT_ROW(won, "PVP_MATCH_STATS 0=7|m 1=True|3|0 2=14| NA 3=3_Star_Victory|30 4=4|2 5=21|19 6=1.5|0|0|12.25|0 7=61.5 8=3|5 "
-                  "9=2|5 T 15=Source|50|500||NS|0|20||Source|30|1210||NS|0|35");
+  EXPECT_ROW(
+      won,
+      "PVP_MATCH_STATS 0=7|m 1=True|3|0 2=14| NA 3=3_Star_Victory|30 4=4|2 5=21|19 6=1.5|0|0|12.25|0 7=61.5 8=3|5 "
+      "9=2|5 T 15=Source|50|500||NS|0|20||Source|30|1210||NS|0|35");
   game.player->castleHealth = 0;
   EventManager::Raise(PVP_MATCH_STATS("m", game.player, game.opponent, false, 0, 2, 4, -12, 0, 9));
   EXPECT_EQ(LastRow()[4], "3_Star_Defeat|-12");
@@ -173,13 +184,16 @@ TEST_F(AnalyticsRows, OfAPvpMatch) {
 
 TEST_F(AnalyticsRows, OfACampaignMatch) {
   const CardList own = {cinderCard, flurryCard};
-  EXPECT_ROW(CMP_MATCH_START("m", "c", "n", 3, own, 2), "CMP_MATCH_START 0=11|m 1=c|n 2=3 3=Cinder|2|Common 4=Flurry|8|Rare 8=2 T");
+  EXPECT_ROW(CMP_MATCH_START("m", "c", "n", 3, own, 2),
+             "CMP_MATCH_START 0=11|m 1=c|n 2=3 3=Cinder|2|Common 4=Flurry|8|Rare 8=2 T");
   EXPECT_ROW(CMP_MATCH_COMPLETE("m", "c", "n", true, towerLevels, cardLevels, 9.5f, 6, own),
              "CMP_MATCH_COMPLETE 0=11|m 1=c|n 2=True|3 3=Cinder|2|1|Common 4=Flurry|8|4|Rare 8=9.5 9=3 T");
-  EXPECT_ROW(CMP_MATCH_COMPLETE("m", "c", "n", false, {}, {}, 9.5f, 0, {}), "CMP_MATCH_COMPLETE 0=11|m 1=c|n 2=False|3 8=9.5 9=3 10=0 T");
+  EXPECT_ROW(CMP_MATCH_COMPLETE("m", "c", "n", false, {}, {}, 9.5f, 0, {}),
+             "CMP_MATCH_COMPLETE 0=11|m 1=c|n 2=False|3 8=9.5 9=3 10=0 T");
   EXPECT_ROW(CMP_UNIT_MERGE("m", "c", "n", "a", "b", true, "d"), "CMP_UNIT_MERGE 0=11|m 1=c|n 2=a|b 3=True 4=d T");
   EXPECT_ROW(CMP_UNIT_DESTROY("m", "c", "n", "a"), "CMP_UNIT_DESTROY 0=11|m 1=c|n 2=a T");
-  EXPECT_ROW(CMP_UNIT_UPGRADE("m", "c", "n", "a", 0, 100, 40, true), "CMP_UNIT_UPGRADE 0=11|m 1=c|n 2=a 3=1 4=100 5=40 6=True T");
+  EXPECT_ROW(CMP_UNIT_UPGRADE("m", "c", "n", "a", 0, 100, 40, true),
+             "CMP_UNIT_UPGRADE 0=11|m 1=c|n 2=a 3=1 4=100 5=40 6=True T");
   EXPECT_ROW(CMP_AA_ACTIVE("m", "a"), "CMP_AA_ACTIVE 0=11|m 1=a T");
   EXPECT_ROW(CMP_AA_USE("m", "a", "b"), "CMP_AA_USE 0=11|m 1=a 2=b T");
   EXPECT_ROW(CMP_BOOSTER_ACTIVE("m", "c", "n"), "CMP_BOOSTER_ACTIVE 0=11|m 1=c|n T");
@@ -187,14 +201,19 @@ TEST_F(AnalyticsRows, OfACampaignMatch) {
   EXPECT_ROW(CMP_BOOSTER_UNIT_SWAP("m", "c", "n"), "CMP_BOOSTER_UNIT_SWAP 0=11|m 1=c|n T");
   EXPECT_ROW(CMP_BOOSTER_WALLET("m", "c", "n"), "CMP_BOOSTER_WALLET 0=11|m 1=c|n T");
   RewardType untagged;
-  EXPECT_ROW(CMP_MATCH_REWARD("m", true, {Prize("coins", 50), Prize("gems", 1), {&untagged, 2}, Prize("dust", 12.7f), Prize("coins", 25)}, 2),
-             "CMP_MATCH_REWARD 0=11|m 1=True|3 2=Coins|100 3=Gems|2 4=|4 5=Dust|25.4 T 15=Source|75|500||NS|0|20||NS|0|1210||Source|12|35");
+  EXPECT_ROW(CMP_MATCH_REWARD(
+                 "m", true,
+                 {Prize("coins", 50), Prize("gems", 1), {&untagged, 2}, Prize("dust", 12.7f), Prize("coins", 25)}, 2),
+             "CMP_MATCH_REWARD 0=11|m 1=True|3 2=Coins|100 3=Gems|2 4=|4 5=Dust|25.4 T "
+             "15=Source|75|500||NS|0|20||NS|0|1210||Source|12|35");
 
   // Boosters are reported in the PvP rows, here with no opponent.
   const Ref<PlayerManager> opponent = std::exchange(game.match->opponent, nullptr);
-  EXPECT_ROW(PVP_BOOSTER_ACTIVE("m", &thunder, 1), "PVP_BOOSTER_ACTIVE 0=7|m 1=Thunder|Bronze 2=1 3=2.5 4=4 9=3|5 10=0|5 T");
+  EXPECT_ROW(PVP_BOOSTER_ACTIVE("m", &thunder, 1),
+             "PVP_BOOSTER_ACTIVE 0=7|m 1=Thunder|Bronze 2=1 3=2.5 4=4 9=3|5 10=0|5 T");
   EXPECT_ROW(PVP_BOOSTER_USE("m", &thunder, 1), "PVP_BOOSTER_USE 0=7|m 1=Thunder|Bronze 2=1 3=2.5 4=4 9=3|5 10=0|5 T");
-  EXPECT_ROW(PVP_BOOSTER_UNIT_SWAP("m", &thunder, nullptr, 1, 3), "PVP_BOOSTER_UNIT_SWAP 0=7|m 1=Thunder|Bronze 2=1 3=2.5 5=2|4 9=3|5 10=0|5 T");
+  EXPECT_ROW(PVP_BOOSTER_UNIT_SWAP("m", &thunder, nullptr, 1, 3),
+             "PVP_BOOSTER_UNIT_SWAP 0=7|m 1=Thunder|Bronze 2=1 3=2.5 5=2|4 9=3|5 10=0|5 T");
   game.match->opponent = opponent;
 }
 
@@ -206,40 +225,51 @@ TEST_F(AnalyticsRows, OfTheCollection) {
   flurryCard->SavedData->xp = 80;
   collection.selectedUnits = {&cinder, &flurry, &flurry};
   collection.selectedCards = {cinderCard, flurryCard};
-  EXPECT_ROW(INVENTORY_CLICK(&tables, 0), fmt::format("INVENTORY_CLICK 0=INVENTORY_CLICK 1=Cinder|3|120|True 2=Flurry|9|80|False|Rare 6={} T", collection.inventory->size()));
+  EXPECT_ROW(INVENTORY_CLICK(&tables, 0),
+             fmt::format("INVENTORY_CLICK 0=INVENTORY_CLICK 1=Cinder|3|120|True 2=Flurry|9|80|False|Rare 6={} T",
+                         collection.inventory->size()));
 
   cinder.SavedData->quantity = 5;
   flurry.SavedData->quantity = 9;
   flurry.SavedData->level = 3;
   EXPECT_ROW(UNIT_CARD_SELECT(&flurry, tables.cardRanks[0]), "UNIT_CARD_SELECT 0=NA|Flurry|Rare 1=3 2=9 3=False T");
-  EXPECT_ROW(UNIT_CARD_INFO_CLICK(&cinder, tables.cardRanks[0]), "UNIT_CARD_INFO_CLICK 0=NA|Cinder|Common 1=0 2=5 3=False T");
+  EXPECT_ROW(UNIT_CARD_INFO_CLICK(&cinder, tables.cardRanks[0]),
+             "UNIT_CARD_INFO_CLICK 0=NA|Cinder|Common 1=0 2=5 3=False T");
   EXPECT_ROW(UNIT_CARD_SWAP(&cinder, &flurry, true, false), "UNIT_CARD_SWAP 0=Cinder|1|5|False 1=Flurry|4|9|True T");
   flurryCard->name = "F";
   EXPECT_ROW(UNIT_LEVEL_UP(cinderCard, 3, CardList(7, flurryCard)),
-             "UNIT_LEVEL_UP 0=c1|Cinder|Common 1=3 2=F|8|Rare||F|8|Rare||F|8|Rare||F|8|Rare||F|8|Rare|| 3=F|8|Rare||F|8|Rare|| 4=1|Volcano T");
+             "UNIT_LEVEL_UP 0=c1|Cinder|Common 1=3 2=F|8|Rare||F|8|Rare||F|8|Rare||F|8|Rare||F|8|Rare|| "
+             "3=F|8|Rare||F|8|Rare|| 4=1|Volcano T");
   EXPECT_ROW(UNIT_RANK_UP(cinderCard, 2, 40), "UNIT_RANK_UP 0=c1|Cinder|Common 1=2 2=40 4=1|Volcano T");
   EXPECT_ROW(BOOSTER_CARD_SELECT(&thunder), "BOOSTER_CARD_SELECT 0=NA|Thunder|Bronze 1=100 2=6 T");
-  EXPECT_ROW(BOOSTER_BUY(&thunder, 3, true), "BOOSTER_BUY 0=Thunder|Bronze 1=100 2=3 3=6 4=True T 15=Sink|100|500||NS|0|20||NS|0|1210||NS|0|35");
+  EXPECT_ROW(BOOSTER_BUY(&thunder, 3, true),
+             "BOOSTER_BUY 0=Thunder|Bronze 1=100 2=3 3=6 4=True T 15=Sink|100|500||NS|0|20||NS|0|1210||NS|0|35");
   EXPECT_ROW(BOOSTER_UNLOCK(&thunder), "BOOSTER_UNLOCK 0=Thunder|Bronze 1=6 T");
 }
 
 TEST_F(AnalyticsRows, OfTheStoreAndTheLadder) {
-  const RewardDataAnalytics coins("Chest", "Coins", "Coin", 70, nullptr), card("Chest", "Unit", "Cinder", 2, &cinder), dust("Chest", "Dust", "Dust", 9, nullptr);
+  const RewardDataAnalytics coins("Chest", "Coins", "Coin", 70, nullptr), card("Chest", "Unit", "Cinder", 2, &cinder),
+      dust("Chest", "Dust", "Dust", 9, nullptr);
   EXPECT_ROW(ADD_COINS_CLICK("Home", 12), "ADD_COINS_CLICK 0=Home 1=12");
-  EXPECT_ROW(STORE_DAILY_REWARD("Coins", 200), "STORE_DAILY_REWARD 0=Coins 1=200 T 15=Source|200|500||NS|0|20||NS|0|1210||NS|0|35");
+  EXPECT_ROW(STORE_DAILY_REWARD("Coins", 200),
+             "STORE_DAILY_REWARD 0=Coins 1=200 T 15=Source|200|500||NS|0|20||NS|0|1210||NS|0|35");
   EXPECT_ROW(STORE_CHEST_PURCHASE(true, 1200, {coins, card, dust}, "Shop"),
-             "STORE_CHEST_PURCHASE 0=Shop 1=True 2=1200 3=70 4=Unit|Cinder|2 5=Dust||9 6=NA 7=NA 8=NA 9=NA T 15=Sink|1200|500||NS|0|20||NS|0|1210||NS|0|35");
-  EXPECT_ROW(STORE_CHEST_PURCHASE(false, 1200, {}, "Shop"), "STORE_CHEST_PURCHASE 0=Shop 1=False 2=1200 3=0 4=NA 5=NA 6=NA 7=NA 8=NA 9=NA T");
+             "STORE_CHEST_PURCHASE 0=Shop 1=True 2=1200 3=70 4=Unit|Cinder|2 5=Dust||9 6=NA 7=NA 8=NA 9=NA T "
+             "15=Sink|1200|500||NS|0|20||NS|0|1210||NS|0|35");
+  EXPECT_ROW(STORE_CHEST_PURCHASE(false, 1200, {}, "Shop"),
+             "STORE_CHEST_PURCHASE 0=Shop 1=False 2=1200 3=0 4=NA 5=NA 6=NA 7=NA 8=NA 9=NA T");
   EXPECT_ROW(STORE_CHEST_COLLECT_ITEM(0, "Money", "Coin", 200),
              "STORE_CHEST_COLLECT_ITEM 0=1 1=Money 2=Coin 3=200 15=Source|200|500|| NS|0|20|| NS|0|1210|| NS|0|35");
   EXPECT_ROW(STORE_CHEST_COLLECT_ITEM(1, "Money", "Dust", 8),
              "STORE_CHEST_COLLECT_ITEM 0=2 1=Money 2=Dust 3=8 15=NS|0|500|| NS|0|20|| NS|0|1210|| Source|8|35");
   EXPECT_ROW(PROGRESSION_MAP_CLICK(2, "Volcano", 9), "PROGRESSION_MAP_CLICK 0=2 1=Volcano 2=9");
-  EXPECT_ROW(PROGRESSION_REWARD(0, "", 30, {coins}),
-             "PROGRESSION_REWARD 0=2 1=Volcano 2=1210 3=Chest|False 4=Coins 5=Coin 6=70 7=NA 8=NA 9=NA 10=NA 16=Source|30");
+  EXPECT_ROW(
+      PROGRESSION_REWARD(0, "", 30, {coins}),
+      "PROGRESSION_REWARD 0=2 1=Volcano 2=1210 3=Chest|False 4=Coins 5=Coin 6=70 7=NA 8=NA 9=NA 10=NA 16=Source|30");
   cinder.SavedData->xp = 17;
   EXPECT_ROW(CHEST_REWARD(0, 0, {{"Wood", card, "", 0}, {"Gold", dust, "", 0}}, "Coin", 60),
-             "CHEST_REWARD 0=2 1=Volcano 2=1210 3=Wood 4=Damage 5=Cinder 6=17 7=Gold 8=NA 9=NA 10=NA 11=Coin 12=60 15=Source|60|500||NS|0|20||NS|0|1210||NS|0|35");
+             "CHEST_REWARD 0=2 1=Volcano 2=1210 3=Wood 4=Damage 5=Cinder 6=17 7=Gold 8=NA 9=NA 10=NA 11=Coin 12=60 "
+             "15=Source|60|500||NS|0|20||NS|0|1210||NS|0|35");
 }
 
 // A fault in a handler would fail this test, though it would not reach the raiser.
@@ -260,13 +290,13 @@ TEST(AnalyticsEmptyGame, RowsNeedNoSaveNoMatchAndNoWholePayload) {
   Unit unit;
   const OrderedMap<Unit*, int> levels = {{nullptr, 1}, {&unit, 1}};
   const auto raiseAll = [](const auto&... events) { (EventManager::Raise(events), ...); };
-  raiseAll(INVENTORY_CLICK(nullptr, 0), PVP_MATCHMAKING_COMPLETE(nullptr, nullptr, 0, ""), PVP_MATCH_START(cards, {}, "", 0),
-           PVP_MATCH_COMPLETED(true, levels, levels, 0, 0, 0, "", {}, {}, cards, {}), PVP_UNIT_MERGE("", "", "", true, ""),
-           PVP_BOOSTER_USE("", nullptr, 0), PVP_BOOSTER_WALLET("", nullptr), CMP_MATCH_START("", "", "", 0, cards, 0),
-           CMP_MATCH_COMPLETE("", "", "", true, levels, {}, 0, 0, {}), CMP_MATCH_REWARD("", true, {Reward()}, 1),
-           UNIT_CARD_SWAP(nullptr, nullptr, true, true), UNIT_LEVEL_UP(nullptr, 0, cards), UNIT_RANK_UP(stray, 0, 0),
-           BOOSTER_BUY(nullptr, 0, true), PROGRESSION_REWARD(0, "", 0, {}), CHEST_REWARD(0, 0, {}, "", 0),
-           TutorialStepCompleteEvent(-1));
+  raiseAll(INVENTORY_CLICK(nullptr, 0), PVP_MATCHMAKING_COMPLETE(nullptr, nullptr, 0, ""),
+           PVP_MATCH_START(cards, {}, "", 0), PVP_MATCH_COMPLETED(true, levels, levels, 0, 0, 0, "", {}, {}, cards, {}),
+           PVP_UNIT_MERGE("", "", "", true, ""), PVP_BOOSTER_USE("", nullptr, 0), PVP_BOOSTER_WALLET("", nullptr),
+           CMP_MATCH_START("", "", "", 0, cards, 0), CMP_MATCH_COMPLETE("", "", "", true, levels, {}, 0, 0, {}),
+           CMP_MATCH_REWARD("", true, {Reward()}, 1), UNIT_CARD_SWAP(nullptr, nullptr, true, true),
+           UNIT_LEVEL_UP(nullptr, 0, cards), UNIT_RANK_UP(stray, 0, 0), BOOSTER_BUY(nullptr, 0, true),
+           PROGRESSION_REWARD(0, "", 0, {}), CHEST_REWARD(0, 0, {}, "", 0), TutorialStepCompleteEvent(-1));
   EXPECT_EQ(Faults::Count(), 0) << Faults::Last();
 }
 

@@ -12,7 +12,9 @@ struct RecordingAnalytics : VendorAnalyticsSdk {
   void CheckDependencies(std::function<void(DependencyStatus)> onChecked) override { answer = onChecked; }
   void SetCollectionEnabled(bool enabled) override { calls.push_back("collect " + Text::Bool(enabled)); }
   void SetUserId(const std::string& id) override { calls.push_back("user " + id); }
-  void SetSessionTimeout(std::chrono::minutes timeout) override { calls.push_back(fmt::format("timeout {}", timeout.count())); }
+  void SetSessionTimeout(std::chrono::minutes timeout) override {
+    calls.push_back(fmt::format("timeout {}", timeout.count()));
+  }
   void LogEvent(const std::string& name, const EventAttributes& parameters) override {
     calls.push_back(name);
     last = parameters;
@@ -72,7 +74,8 @@ TEST_F(AnalyticsVendors, GetRowsOnceTheStartHasSucceeded) {
   attribution.calls.clear();
   EventManager::Raise(TutorialStepCompleteEvent(51));
   EventManager::Raise(FTUE_SKIP(7));
-  EXPECT_EQ(analytics.calls, (Calls{"collect True", "user uber_user_510", "timeout 30", "FTUE_PVP_2_COMPLETE", "FTUE_SKIP"}));
+  EXPECT_EQ(analytics.calls,
+            (Calls{"collect True", "user uber_user_510", "timeout 30", "FTUE_PVP_2_COMPLETE", "FTUE_SKIP"}));
   EXPECT_EQ(analytics.last.size(), 23u);
   EXPECT_EQ(analytics.last.at("Event_Name").AsText(), "FTUE_SKIP");
   EXPECT_EQ(analytics.last.at("param2").AsText(), "7");
