@@ -7,6 +7,7 @@
 #include "core/ui/popup_events.h"
 #include "core/ui/popup_system.h"
 #include "engine/engine.h"
+#include "tutorial/cheats/game_cheats.h"
 #include "tutorial/stress_test_event.h"
 
 using Zv::TowerDefence::UIExample;
@@ -16,7 +17,7 @@ REGISTER(ExitPopup) {
   METHODS(ExitApp, Stay);
 }
 REGISTER(PopupOpener) { METHODS(Open); }
-REGISTER(UIExample) { METHODS(ThrowEvent, GoToStressTest); }
+REGISTER(UIExample) { METHODS(ThrowEvent, GoToStressTest, ShowCheats); }
 
 void ExitPopup::OnEnable() { EventManager::AddListener<ShowExitPopup>(this, &ExitPopup::ShowPopup); }
 void ExitPopup::OnDisable() { EventManager::RemoveListener<ShowExitPopup>(this, &ExitPopup::ShowPopup); }
@@ -40,3 +41,4 @@ void UIExample::OnCreate() {
 
 void UIExample::ThrowEvent() const { EventManager::Raise(SearchForOpponent_Event(true)); }
 void UIExample::GoToStressTest() const { EventManager::Raise(StressTest_Event()); }
+void UIExample::ShowCheats() const { FindInScene<GameCheats>()->cheatsButton->SetActive(true); }

@@ -36,6 +36,7 @@ class UIExample : public Component {
  public:
   void ThrowEvent() const;
   void GoToStressTest() const;
+  void ShowCheats() const;
 
   void OnCreate() override;
 };

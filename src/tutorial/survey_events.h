@@ -9,10 +9,16 @@ struct CHECK_FOR_SURVEY : GameEvent {};
 
 // Tells analytics how the invitation was answered.
 struct SurveyStartPopupResult : GameEvent {
-  SurveyStartPopupResult(std::string action, std::string profileName, bool isOpenByUser)
-      : action(std::move(action)), profile_Name(std::move(profileName)), isOpenByUser(isOpenByUser) {}
+  SurveyStartPopupResult(std::string action, std::string profile_Name, bool isOpenByUser)
+      : action(std::move(action)), profile_Name(std::move(profile_Name)), isOpenByUser(isOpenByUser) {}
 
   std::string action;
   std::string profile_Name;
   bool isOpenByUser;
+};
+
+struct SURVEY_CLOSED : GameEvent {
+  explicit SURVEY_CLOSED(bool isSurveyComplete) : isSurveyComplete(isSurveyComplete) {}
+
+  bool isSurveyComplete;
 };

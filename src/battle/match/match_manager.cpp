@@ -25,6 +25,9 @@ namespace {
 constexpr int kTrophiesPerOwnHeart = 10;
 constexpr int kTrophiesPerRivalHeart = -6;
 constexpr int kCoinsPerMatch = 50;
+
+// A cheat can give a castle far more health than it has hearts.
+int Hearts(const PlayerManager& side) { return Clamp(side.castleHealth, 0, BaseMatchManager::Instance->config->playerHealth); }
 }  // namespace
 
 void MatchManager::OnStart() {
@@ -169,7 +172,7 @@ void MatchManager::EndMatch(bool playerWin) {
 void MatchManager::SettleCampaign(bool playerWin) {
   if (!playerWin) return CampaignManager::Instance->SetLoseRewards();
   Sounds::Play("MatchWin");
-  CampaignManager::Instance->SetWinRewards(player->castleHealth);
+  CampaignManager::Instance->SetWinRewards(Hearts(*player));
 }
 
 int MatchManager::SettleWin() {
@@ -180,7 +183,7 @@ int MatchManager::SettleWin() {
     stats.Add(ProfileDataFields::MatchesWon, 1);
     stats.Set(ProfileDataFields::CurrentLoseStreak, 0);
   }
-  return kTrophiesPerOwnHeart * player->castleHealth;
+  return kTrophiesPerOwnHeart * Hearts(*player);
 }
 
 int MatchManager::SettleLoss() {
@@ -193,15 +196,14 @@ int MatchManager::SettleLoss() {
   const BoosterItemData* booster = boosterManager->boosterInventory->PlayerSelectedBooster();
   const bool spent = !InTutorial && booster && player->boosterUseCount > 0;
   if (spent && booster->SavedData->quantity > 0) --booster->SavedData->quantity;
-  return kTrophiesPerRivalHeart * opponent->castleHealth;
+  return kTrophiesPerRivalHeart * Hearts(*opponent);
 }
 
 void MatchManager::ReportResult(bool playerWin, int trophies, int coins) {
-  const auto hearts = [this](Ref<PlayerManager> side) { return Clamp(side->castleHealth, 0, config->playerHealth); };
   EventManager::Raise(PVP_MATCH_COMPLETED(playerWin, player->towerLevels, opponent->towerLevels, matchTime, coins,
                                           trophies, matchID, player->cardLevels, opponent->cardLevels, playerCards,
                                           opponentCards));
-  EventManager::Raise(PVP_MATCH_STATS(matchID, player, opponent, playerWin, hearts(player), hearts(opponent),
+  EventManager::Raise(PVP_MATCH_STATS(matchID, player, opponent, playerWin, Hearts(*player), Hearts(*opponent),
                                       player->availableAttackPods, trophies, coins, matchTime));
   EventManager::Raise(PVP_BOOSTER_WALLET(matchID, boosterManager->boosterInventory));
 }

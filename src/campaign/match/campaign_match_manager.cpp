@@ -279,7 +279,7 @@ void CampaignMatchManager::EndMatch(bool playerWin) {
   ClearSide(player);
   if (playerWin) {
     Sounds::Play("MatchWin");
-    campaignManager->SetWinRewards(player->castleHealth);
+    campaignManager->SetWinRewards(std::min(player->castleHealth, config->playerHealth));
   } else {
     campaignManager->SetLoseRewards();
   }

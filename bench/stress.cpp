@@ -1,0 +1,65 @@
+// What a frame of logic costs with a crowd of zombies on the paths of the stress-test scene.
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <limits>
+
+#include "battle/match/base_match_manager.h"
+#include "battle/sides/player_manager.h"
+#include "battle/zombies/enemy_spawner.h"
+#include "engine/engine.h"
+#include "playtest/pilot.h"
+#include "tutorial/cheats/stress_test.h"
+#include "tutorial/stress_test_event.h"
+
+namespace {
+// A zombie takes a little longer than this to walk the path.
+constexpr int kFillingFrames = 1000;
+constexpr int kTimedFrames = 1200;
+
+// Spreads so many zombies along the paths and keeps them topped up. Returns the milliseconds of a frame.
+double FrameCost(Pilot& pilot, StressTest& flood, int zombies) {
+  const auto topUp = [&flood](int crowd) {
+    while (flood.player->enemySpawner->EnemyCount() + flood.opponent->enemySpawner->EnemyCount() < crowd) flood.Burst();
+  };
+  for (int frame = 1; frame <= kFillingFrames; ++frame) {
+    topUp(zombies * frame / kFillingFrames);
+    pilot.Step();
+  }
+
+  const auto began = std::chrono::steady_clock::now();
+  for (int frame = 0; frame < kTimedFrames; ++frame) {
+    topUp(zombies);
+    pilot.Step();
+  }
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count() / kTimedFrames;
+}
+
+void ZombieCrowds(benchmark::State& state) {
+  const TemporaryFolder save;
+  std::filesystem::copy(Files::ProgramFolder() / QUORVALE_ROOT / "tests/saves/graduate", save.path);
+  Log::SetSink([](Log::Level, std::string_view) {});
+  Pilot pilot({.data = save.path});
+  pilot.Run("expect \"Play\"\nwait 2");
+  EventManager::Raise(StressTest_Event());
+  pilot.WaitUntil([] { return BaseMatchManager::Instance && BaseMatchManager::Instance->config; });
+
+  // Nothing may thin the crowd out: no fallen castle, and no boss to sweep the paths.
+  const Ref<StressTest> flood = FindInScene<StressTest>();
+  flood->SetEnabled(false);
+  flood->player->castleHealth = flood->opponent->castleHealth = std::numeric_limits<int>::max();
+  BaseMatchManager::Instance->StopSpawning = true;
+
+  for (auto _ : state) {
+    const double few = FrameCost(pilot, *flood, 500);
+    const double many = FrameCost(pilot, *flood, 2000);
+    state.counters["ms_with_500(target<=1)"] = few;
+    state.counters["ms_with_2000"] = many;
+    state.counters["2000_over_500(target<=5)"] = many / few;
+  }
+}
+BENCHMARK(ZombieCrowds)->Iterations(1)->Unit(benchmark::kMillisecond);
+}  // namespace
+
+BENCHMARK_MAIN();
