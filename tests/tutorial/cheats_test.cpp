@@ -67,10 +67,11 @@ TEST_P(CheatedResult, GodModePaysNoMoreThanFullHearts) {
   game.Run("tap GodMode\ntap \"Hurt me\"");
   EXPECT_EQ(game.player->castleHealth, 2147483646);
   Wallet& online = game.match->profile->OnlineData();
-  online.Set(OnlineDataFields::Trophies, 20);
+  // Only the well-off lose trophies.
+  online.Set(OnlineDataFields::Trophies, GetParam() ? 20 : 1400);
   game.Tap(GetParam() ? "\"Win now\"" : "\"Lose now\"");
   game.Run("tap MatchCheats/Frame/Close\ntap Continue\nwait 10");
-  EXPECT_EQ(online.GetInt(OnlineDataFields::Trophies), GetParam() ? 50 : 2);
+  EXPECT_EQ(online.GetInt(OnlineDataFields::Trophies), GetParam() ? 50 : 1382);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cheats, CheatedResult, testing::Bool());

@@ -1,6 +1,6 @@
 #include "campaign/campaign_manager.h"
-#include "support/test_match.h"
 #include "core/profile/profile.h"
+#include "support/test_match.h"
 #include "tutorial/tips/tips_manager.h"
 
 namespace {

@@ -9,7 +9,8 @@ constexpr float kGlanceSeconds = 0.25f;
 void PlayPvp(Pilot& pilot) {
   MatchPlayer player(pilot);
   for (int glance = 0; glance < kMostGlances && !MatchPlayer::InMatch(); ++glance) {
-    for (const char* button : {"PlayAnyway", "PlaySlot/Play", "BattleTab", "Close", "SurveyLater", "CloseTip", "LadderClose"}) {
+    for (const char* button :
+         {"PlayAnyway", "PlaySlot/Play", "BattleTab", "Close", "SurveyLater", "CloseTip", "LadderClose"}) {
       if (player.TapNamed(button)) break;
     }
     pilot.Wait(kGlanceSeconds);

@@ -27,7 +27,9 @@ constexpr int kTrophiesPerRivalHeart = -6;
 constexpr int kCoinsPerMatch = 50;
 
 // A cheat can give a castle far more health than it has hearts.
-int Hearts(const PlayerManager& side) { return Clamp(side.castleHealth, 0, BaseMatchManager::Instance->config->playerHealth); }
+int Hearts(const PlayerManager& side) {
+  return Clamp(side.castleHealth, 0, BaseMatchManager::Instance->config->playerHealth);
+}
 }  // namespace
 
 void MatchManager::OnStart() {

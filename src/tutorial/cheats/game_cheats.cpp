@@ -153,12 +153,9 @@ void GameCheats::TutorialPlayStep(int index) {
   record->lastStep = checkpoint.checkpointID;
   tutorialSystem->Play(record, 0);
   switch (checkpoint.sceneLocation) {
-    case TutorialCheckpoint::SceneLocation::Match:
-      return EventManager::Raise(QuickGame_Event());
-    case TutorialCheckpoint::SceneLocation::Menu:
-      return BackToMainMenu();
-    case TutorialCheckpoint::SceneLocation::Campaign:
-      return EventManager::Raise(StartCampaign_Event());
+    case TutorialCheckpoint::SceneLocation::Match: return EventManager::Raise(QuickGame_Event());
+    case TutorialCheckpoint::SceneLocation::Menu: return BackToMainMenu();
+    case TutorialCheckpoint::SceneLocation::Campaign: return EventManager::Raise(StartCampaign_Event());
   }
 }
 
