@@ -5,7 +5,7 @@
 #include "abilities/active/active_ability.h"
 #include "battle/bots/opponent_ai.h"
 #include "battle/bots/opponent_ai_new.h"
-#include "battle/match/base_match_manager.h"
+#include "battle/match/current_match.h"
 #include "battle/match/match_events.h"
 #include "battle/sides/player_manager.h"
 #include "battle/sides/resources_manager.h"
@@ -37,8 +37,6 @@ namespace {
 constexpr int kEnergy = 100;
 constexpr int kOfEachMaterial = 100;
 constexpr int kDustWithMaterials = 5000;
-
-BaseMatchManager& Match() { return *BaseMatchManager::Instance; }
 
 int IndexInto(const auto& list, const Slider& slider) { return Clamp(ToInt(slider.value), 0, Count(list) - 1); }
 }  // namespace

@@ -1,6 +1,6 @@
 #include "tutorial/cheats/stress_test.h"
 
-#include "battle/match/base_match_manager.h"
+#include "battle/match/current_match.h"
 #include "battle/sides/player_manager.h"
 #include "battle/sides/resources_manager.h"
 #include "battle/zombies/creep.h"
@@ -11,7 +11,7 @@
 REGISTER(StressTest) { FIELDS(creep, player, opponent, spawnInterval); }
 
 void StressTest::OnUpdate() {
-  if (BaseMatchManager::Instance->matchEnded) return;
+  if (Match().matchEnded) return;
   if (lastSpawn > 0) {
     lastSpawn -= Time::Delta();
     return;
@@ -23,12 +23,11 @@ void StressTest::OnUpdate() {
 void StressTest::Burst() {
   constexpr int kDifficultyHealth = 50;
   constexpr int kMana = 10;
-  constexpr int kAnyPod = -1;
   const std::array sides = {player, opponent};
   for (const Ref<PlayerManager>& side : sides) side->enemySpawner->SpawnEnemy(creep, kDifficultyHealth);
   for (const Ref<PlayerManager>& side : sides) side->resourcesManager->AddResources(kMana);
   for (const Ref<PlayerManager>& side : sides) {
-    const int firstOfDeck = IndexOf(BaseMatchManager::Instance->unitsInventory->items, side->playerUnits.at(0));
-    side->AddTower(firstOfDeck, {}, false, false, kAnyPod);
+    const int firstOfDeck = IndexOf(Match().unitsInventory->items, side->playerUnits.at(0));
+    side->AddTower(firstOfDeck, {}, false, false, PlayerManager::kAnyPod);
   }
 }
