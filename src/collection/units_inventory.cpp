@@ -150,8 +150,9 @@ void UnitsInventory::Sort() {
 void UnitsInventory::SetDragonColors() {
   for (UnitItemData* type : items) {
     const auto colors = std::ranges::find(elementColors, type->element, &ElementColors::element);
-    if (colors != elementColors.end())
+    if (colors != elementColors.end()) {
       type->SetColor(colors->innerColor, colors->outerColor, colors->bkg, colors->icon);
+    }
   }
 }
 

@@ -16,11 +16,9 @@ constexpr Color kMinibossBlue = Color::Hex(0x4cc3ff);
 
 // The power of a new card.
 int BasePower(const UnitItemData& dragon) {
-  const UnitStats& stats = dragon.stats;
-  const auto base = [&](AttributeType type, float stat) { return std::floor(dragon.Grown(type, stat, 0)); };
-  const float criticalFactor = 1 + stats.critChance / 100 * (stats.critMultiplier - 1);
-  return ToInt(base(AttributeType::DragonHealth, stats.health) + base(AttributeType::Defense, stats.defense) +
-               criticalFactor * base(AttributeType::Damage, stats.attack) * stats.fireRate);
+  UnitSaveData fresh;
+  fresh.baseStats = dragon.stats;
+  return dragon.Power(fresh);
 }
 }  // namespace
 

@@ -13,8 +13,9 @@ REGISTER(BoosterPopup, BoosterList) {
 
 void BoosterPopup::OnStart() {
   BoosterList::OnStart();
-  for (const Ref<BoosterItem>& tile : instantiatedBoosterItems)
+  for (const Ref<BoosterItem>& tile : instantiatedBoosterItems) {
     tile->OnBuyCountChanged.Add(this, &BoosterPopup::UpdateUI);
+  }
   UpdateUI();
 }
 
@@ -35,8 +36,9 @@ void BoosterPopup::OnItemSelected(Ref<BoosterItem> item) {
 
 int BoosterPopup::GetFinalPrice() const {
   int price = 0;
-  for (const Ref<BoosterItem>& tile : instantiatedBoosterItems)
+  for (const Ref<BoosterItem>& tile : instantiatedBoosterItems) {
     price += tile->BuyCount() * ToInt(tile->itemData->price);
+  }
   return price;
 }
 

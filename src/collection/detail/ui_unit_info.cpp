@@ -192,23 +192,26 @@ Routine UIUnitInfo::PlayUpgradeSound() {
 
 void UIUnitInfo::SelectCard() {
   if (IsInDeck()) return ShowRefusal(noCoinsAnim, selectedUnit->name + " is already in deck!");
-  if (Progress().quantity == 0 && Progress().level == 0)
+  if (Progress().quantity == 0 && Progress().level == 0) {
     return ShowRefusal(noCoinsAnim, selectedUnit->name + " is locked");
+  }
   // Closed first, so that the picked card is what the back key reaches next.
   HideInfo();
   selectedItemUI->OnSelect();
 }
 
 void UIUnitInfo::OpenSacrificeMenu() {
-  if (upgradeConfig->IsAtLevelCap(Progress()))
+  if (upgradeConfig->IsAtLevelCap(Progress())) {
     return ToastMessage::Instance->ShowToast("Dragon is already at max level!");
+  }
   sacrificeMenu->object->SetActive(true);
   sacrificeMenu->Init(selectedCard, selectedUnit);
 }
 
 void UIUnitInfo::OpenRankupMenu() {
-  if (Progress().rank >= Settings().maxRank)
+  if (Progress().rank >= Settings().maxRank) {
     return ToastMessage::Instance->ShowToast("Dragon is already at maximum rank!");
+  }
   if (!upgradeConfig->IsAtLevelCap(Progress())) return ToastMessage::Instance->ShowToast("Rank up not available!");
   rankupMenu->object->SetActive(true);
   rankupMenu->Init(selectedCard, selectedUnit);

@@ -31,8 +31,9 @@ void UIUnitItemMinimal::OnClick() {
 
 void UIUnitItemMinimal::Highlight(bool pick) {
   if (!sacrificeMenu) return;
-  if (!isSelected && sacrificeMenu->maxLevelReached)
+  if (!isSelected && sacrificeMenu->maxLevelReached) {
     return ToastMessage::Instance->ShowToast("Max level reached already!");
+  }
   if (!isSelected && Count(sacrificeMenu->selectedCards) >= UIUnitSacrificeMenu::kMaxTrainers) {
     return ToastMessage::Instance->ShowToast("10/10 dragons picked!");
   }

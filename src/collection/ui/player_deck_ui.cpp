@@ -24,8 +24,9 @@ void PlayerCardUI::UpdateUI() {
   const UnitSaveData& progress = *cardData->SavedData;
   unitCardObjects.ShowCard(*data, progress, *cardsUpgradeData);
   unitCardObjects.ShowExperience(progress, *rankData, " / ");
-  if (unitCardObjects.unitCountBar)
+  if (unitCardObjects.unitCountBar) {
     unitCardObjects.unitCountBar->SetFill(rankData->ProgressOf(progress.level, progress.xp));
+  }
 }
 
 void PlayerDeckUI::OnStart() {

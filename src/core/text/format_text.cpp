@@ -81,8 +81,9 @@ std::optional<std::string> Fill(std::string_view inside, const std::vector<Forma
   const size_t comma = head.find(',');
   const std::optional<int> index = Text::ParseInt(head.substr(0, comma));
   const std::optional<int> width = comma == head.npos ? 0 : Text::ParseInt(head.substr(comma + 1));
-  if (!index || !HasIndex(arguments, *index) || width < -kMostCharacters || width > kMostCharacters)
+  if (!index || !HasIndex(arguments, *index) || width < -kMostCharacters || width > kMostCharacters) {
     return std::nullopt;
+  }
 
   const auto text = std::visit([form](const auto& value) { return Show(value, form); }, arguments[*index]);
   if (!text) return std::nullopt;
