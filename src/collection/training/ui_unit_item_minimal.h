@@ -17,6 +17,8 @@ class UIUnitItemMinimal : public Component {
   UnitCardObjects unitCardObjects;
 
   Ref<UIUnitSacrificeMenu> sacrificeMenu;
+  // The list that it stands in.
+  Ref<SceneObject> unitParentCategory;
   UnitItemData* unitData = nullptr;
   std::shared_ptr<Card> cardData;
   bool isSelected = false;

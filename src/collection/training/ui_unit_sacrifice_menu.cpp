@@ -54,9 +54,10 @@ void UIUnitSacrificeMenu::Init(std::shared_ptr<Card> card, UnitItemData* type) {
 }
 
 void UIUnitSacrificeMenu::FindCandidates() {
+  cardsInInventory = unitsInventory->inventory;
   cardsAvailableForSacrifice.clear();
   unitsAvailableForSacrifice.clear();
-  for (const std::shared_ptr<Card>& card : *unitsInventory->inventory) {
+  for (const std::shared_ptr<Card>& card : *cardsInInventory) {
     if (card->ID == selectedUnitCard->ID) continue;
     cardsAvailableForSacrifice.push_back(card);
     unitsAvailableForSacrifice.push_back(unitsInventory->TypeOf(*card));
@@ -74,6 +75,7 @@ void UIUnitSacrificeMenu::BuildTiles() {
 void UIUnitSacrificeMenu::AddTile(const std::shared_ptr<Card>& card, UnitItemData* type) {
   const Ref<UIUnitItemMinimal> tile = Instantiate(tileTemplate, unitsParent);
   tile->object->name = type->name;
+  tile->unitParentCategory = unitsParent;
   tile->sacrificeMenu = this;
   tile->isInADeck = unitsInventory->deckData->Contains(card->ID) || Contains(*unitsInventory->campaignDeck, card->ID);
   if (!tile->isInADeck) tile->object->SetAsFirstSibling();

@@ -86,6 +86,7 @@ class UIUnitSacrificeMenu : public Component {
 
   UnitItemData* selectedUnit = nullptr;
   std::shared_ptr<Card> selectedUnitCard;
+  std::shared_ptr<CardList> cardsInInventory;
   // Every other owned card, and its type.
   CardList cardsAvailableForSacrifice;
   std::vector<UnitItemData*> unitsAvailableForSacrifice;

@@ -29,6 +29,8 @@ class UIUnitItem : public Component {
 
   UnitItemData* data = nullptr;
   std::shared_ptr<Card> cardData;
+  // The list that it goes back to after it was picked.
+  Ref<SceneObject> unitParentCategory;
   // Picked, and waiting for a deck slot.
   bool isSelected = false;
 

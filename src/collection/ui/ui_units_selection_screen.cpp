@@ -71,6 +71,7 @@ void UIUnitsSelectionScreen::AddWidget(const std::shared_ptr<Card>& card) {
   UnitItemData* type = unitsInventory->TypeOf(*card);
   const Ref<UIUnitItem> widget = Instantiate(unitTemplate, unitsParent);
   widget->object->name = type->name;
+  widget->unitParentCategory = unitsParent;
   widget->Init(type, unitsInventory, cardsUpgradeConfig, card, cardsUpgradeConfig->SettingsOf(type->category),
                cardsUpgradeConfig->RankRow(card->SavedData->rank),
                std::bind_front(&UIUnitsSelectionScreen::OnUnitHighlight, this),
@@ -174,7 +175,7 @@ void UIUnitsSelectionScreen::OnUnitDeselect() {
   for (const Ref<UnitSlot>& slot : deckSlots) slot->SetInviting(false);
   if (!selectedItem) return;
 
-  selectedItem->object->SetParent(unitsParent, false);
+  selectedItem->object->SetParent(selectedItem->unitParentCategory, false);
   selectedItem->isSelected = false;
   selectedItem = nullptr;
   listObject->SetActive(true);
