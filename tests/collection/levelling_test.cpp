@@ -52,6 +52,9 @@ TEST(DragonDetail, UpgradeChargesOnceOrRefusesAndIsSaved) {
   const SaveFolder save("graduate");
   InSeparateRun([&] {
     CollectionGame game(save);
+    const UnitItemData& type = *game.collection.FindType("Halo");
+    type.unitData->mergeDamageBonus[0] = 70;
+    type.unitData->manaUpgradeDamageBonus[0] = 30;
     game.Open(game.Give("Halo", 8, 130));
     for (const auto [coins, dust] : {std::pair{9, 100}, {10, 99}}) {
       game.SetCoins(coins);
@@ -65,10 +68,8 @@ TEST(DragonDetail, UpgradeChargesOnceOrRefusesAndIsSaved) {
     game.Tap("UpgradeButton");
     EXPECT_EQ(TextAt("LevelPlate/Level"), "Level 9");
     game.Run("expect \"Level 10\" 1\nexpect \"30/100\" 1\nwait 1.2");
-    const UnitItemData& halo = *game.collection.FindType("Halo");
-    const int bonus = halo.unitData->mergeDamageBonus[0] + halo.unitData->manaUpgradeDamageBonus[0];
     EXPECT_EQ(Text::ParseInt(TextAt("Stage/Rows/Attribute/Change/Value")),
-              ToInt(halo.Grown(AttributeType::Damage, bonus, 9)));
+              ToInt(type.Grown(AttributeType::Damage, 100, 9)));
     game.Tap("UpgradeContinue");
     EXPECT_FALSE(FindObject("DragonDetail"));
     EXPECT_FALSE(PanelSystem::Instance->IsPanelOpened());
