@@ -158,7 +158,8 @@ void Pilot::SetFocus(bool focused) {
   Step(kFramesHeld);
 }
 
-// The button that confirms quitting is known by its name, "ConfirmQuit".
+// It leaves two buttons alone, known by their names: the one that confirms quitting, and the way to
+// the cheats, which players do not have.
 void Pilot::Monkey(float seconds) {
   RandomStream dice(++monkeySeed * 7919);
   const auto anywhere = [&] { return Screen::Size() * Vec2{dice.Range(0.f, 1.f), dice.Range(0.f, 1.f)}; };
@@ -173,7 +174,7 @@ void Pilot::Monkey(float seconds) {
     const int roll = dice.Range(0, 100);
     const Vec2 point = roll % 3 == 0 ? anywhere() : somethingToPress();
     const Ref<SceneObject> pressed = Pointer::PressTarget(Pointer::Raycast(point));
-    if (pressed && pressed->name == "ConfirmQuit") continue;
+    if (pressed && (pressed->name == "ConfirmQuit" || pressed->name == "ShowCheats")) continue;
     if (roll < 72) {
       TapAt(point);
     } else if (roll < 92) {
