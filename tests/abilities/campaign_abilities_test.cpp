@@ -74,6 +74,7 @@ TEST_F(AbilitiesInCampaign, ABossIsPickedByATap) {
   game.TapAt(OnScreen(dusk));
   game.Step(2);
   EXPECT_EQ(Showing("Arrow_Point_Down_Red"), Count(game.match->allEnemies));
+  EXPECT_TRUE(boss->attachedVFX);
   game.TapAt(OnScreen(boss));
   game.Wait(3.5f);
   EXPECT_LT(boss->health, kSturdy);

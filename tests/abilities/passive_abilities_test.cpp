@@ -339,6 +339,21 @@ TEST(DragonAbilities, NeighboursAreHealedOnlyOnEverySoManyKills) {
   EXPECT_EQ(beside->health, 21);
 }
 
+TEST(DragonAbilities, AnEffectOnAllCanHealItsOwnSideInstead) {
+  AbilityMatch game;
+  const Ref<Tower> healer = game.Place("Elderbough", 0);
+  const Ref<Tower> ally = game.Place("Jinx", kMiddle);
+  const Ref<Tower> rival = game.Place("Jinx", 0, game.opponent);
+  ApplyEffectOnAll& heal = PassiveOf<ApplyEffectOnAll>(healer);
+  heal.effects = Effects::Heal;
+  heal.effectParam = 10.9f;
+  heal.mergeLevelBonus = {1};
+  heal.manaLevelBonus = {};
+  healer->health = ally->health = rival->health = 1;
+  heal.Trigger(healer);
+  EXPECT_EQ(std::tuple(healer->health, ally->health, rival->health), std::tuple(11, 11, 1));
+}
+
 TEST(DragonAbilities, ThoseAimedAtADragonUseTheSourcesGrowth) {
   AbilityMatch game;
   UnitItemData& type = *game.match->unitsInventory->FindType("Jinx");

@@ -40,7 +40,7 @@ Holdings ProgressGame::TapThroughChests() {
       ++shown[chest->unitCardObjects.unitName->text];
     } else {
       const std::string& number = chest->cardNumber->text;
-      shown[chest->cardName->text] += number.empty() ? 1 : std::stoi(number.substr(1));
+      shown[chest->cardName->text] += number == "Lv. 1" ? 1 : std::stoi(number.substr(1));
     }
     Tap("ChestCard");
   }

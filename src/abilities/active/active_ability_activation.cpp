@@ -8,6 +8,7 @@
 #include "battle/sides/tower_merge.h"
 #include "battle/towers/tower.h"
 #include "battle/towers/tower_pod.h"
+#include "campaign/match/campaign_boss.h"
 #include "collection/unit.h"
 #include "core/ui/mouse_events.h"
 #include "core/util/helper.h"
@@ -119,6 +120,7 @@ void ActiveAbilityActivation::Mark(Ref<Character> target, const char* marker) {
   vfx->Follow(target->object);
   targetVFXs.push_back(vfx);
   if (const Ref<Tower> dragon = target.As<Tower>()) dragon->attachedVFX = vfx;
+  if (const Ref<CampaignBoss> boss = target.As<CampaignBoss>()) boss->attachedVFX = vfx;
 }
 
 void ActiveAbilityActivation::SelectTargetTower(Ref<Character> target) {

@@ -169,13 +169,13 @@ void ChestManager::ShowLine(const ChestReward& line) {
   const UnitItemData* dragon = unitRewards.GetOr(line.rewardType, nullptr);
   const bool isCoins = line.rewardType == ChestRewardType::Coins;
   cardData.attackIcon->SetActive(dragon && dragon->unitData->useActiveAbility);
+  if (cardData.cardCountObject) cardData.cardCountObject->SetActive(false);
   cardData.cardLevelObject->SetActive(false);
   if (dragon) {
     cardImage->sprite = dragon->unitImage;
     cardName->text = dragon->name;
     cardRarity->text = EnumName(dragon->category);
-    cardNumber->text.clear();
-    cardData.cardLevel->text = "Lv. 1";
+    cardNumber->text = "Lv. 1";
     cardData.cardBackground->color = dragon->backgroundColor;
     chestBounce->SetTrigger("bounce");
   } else {

@@ -110,9 +110,14 @@ void UIArenaItem::GrantChest(const Reward& reward, std::vector<RolledChest>& che
   const RolledChest& rolled = chests.emplace_back(trophyPregression->chestManager->Roll(*chest));
 
   const ChestReward& first = chest->rewards.at(0);
-  const bool isCoins = first.rewardType == ChestRewardType::Coins;
-  const ChestDataAnalytics line(chest->name, rolled.Describe(first), isCoins ? "Coins" : "",
-                                isCoins ? first.amount : 0);
+  // The currency reported is that of the claim's latest chest that begins with coins.
+  ChestDataAnalytics line(chest->name, rolled.Describe(first), "", 0);
+  for (const RolledChest& claimed : chests) {
+    const ChestReward& opening = claimed.chest.rewards.front();
+    if (opening.rewardType != ChestRewardType::Coins) continue;
+    line.CurrencyType = "Coins";
+    line.CurrencyValue = opening.amount;
+  }
   EventManager::Raise(CHEST_REWARD(0, 0, {line}, "", 0));
 }
 
