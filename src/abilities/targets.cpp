@@ -33,4 +33,6 @@ std::vector<Ref<Character>> CampaignBosses() {
 std::vector<Ref<Character>> FoesOf(const PlayerManager& side) {
   return InCampaign() ? CampaignBosses() : DragonsOf(side.OtherSide());
 }
+
+void Hurt(Character& victim, int damage) { victim.ReceiveDamage(damage, ProjectileEffectOnHit::None, false); }
 }  // namespace AbilityTargets

@@ -9,7 +9,7 @@ class Enemy;
 class PlayerManager;
 class Tower;
 
-// Whom the dragons' abilities can reach.
+// Whom abilities can reach, and the blows that many of them deal.
 namespace AbilityTargets {
 bool InCampaign();
 // A dragon killed a moment ago stays in the scene until the frame ends, as does a boss that left its row.
@@ -21,4 +21,12 @@ std::vector<Ref<Character>> DragonsOf(Ref<PlayerManager> side);
 std::vector<Ref<Character>> CampaignBosses();
 // What a side's attacks are aimed at: the campaign's bosses, or else the other side's dragons.
 std::vector<Ref<Character>> FoesOf(const PlayerManager& side);
+
+// Of a dragon or a zombie.
+void StunFor(auto& victim, float seconds) {
+  victim.stunDuration = seconds;
+  victim.SetIsStunned(true);
+}
+// Plain damage: no on-hit effect, never critical.
+void Hurt(Character& victim, int damage);
 }  // namespace AbilityTargets

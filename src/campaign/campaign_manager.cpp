@@ -1,6 +1,7 @@
 #include "campaign/campaign_manager.h"
 
 #include "board/boosters/booster_inventory.h"
+#include "campaign/chests/chest_inventory.h"
 #include "campaign/model/campaign_config.h"
 #include "campaign/model/campaign_node.h"
 #include "collection/player_level_config.h"
@@ -12,7 +13,7 @@
 
 REGISTER(CampaignManager) {
   FIELDS(unitsInventory, boosterInventory, profile, playerLevelConfig, arenaIndex, nodeIndex, selectedNode,
-         selectedChapter);
+         selectedChapter, chestInventory);
 }
 
 namespace {

@@ -8,6 +8,7 @@
 class BoosterInventory;
 class Campaign_Config;
 class Campaign_Node;
+class ChestInventory;
 class PlayerLevelConfig;
 class ProfileData;
 class UnitItemData;
@@ -22,6 +23,7 @@ class CampaignManager : public Component {
 
   UnitsInventory* unitsInventory = nullptr;
   BoosterInventory* boosterInventory = nullptr;
+  ChestInventory* chestInventory = nullptr;
   ProfileData* profile = nullptr;
   PlayerLevelConfig* playerLevelConfig = nullptr;
 
@@ -30,6 +32,7 @@ class CampaignManager : public Component {
   bool lastMatchWasCampaign = false;
   // A result is waiting to be shown.
   bool rewardToBeClaimed = false;
+  bool skipRewardsDisplay = false;
   // The selected node has just been completed for the first time.
   bool isFirstTime = false;
   int winStars = 0;

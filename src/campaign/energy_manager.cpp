@@ -46,7 +46,7 @@ void EnergyManager::OnFixedUpdate() {
 }
 
 void EnergyManager::Regenerate() {
-  const int timeLeft = ToInt(energyRewardTime - SecondsSinceReward());
+  timeLeft = ToInt(energyRewardTime - SecondsSinceReward());
   timerText->text = Extensions::TimeToString(static_cast<float>(std::max(timeLeft, 0)), false, true, true, false);
   if (timeLeft > 0) return;
   Grant(energyReward);

@@ -40,5 +40,7 @@ class EnergyManager : public Component {
   // When the running period began.
   DateTime lastRewardTime;
   bool isFull = false;
+  // Whole seconds to the next grant.
+  int timeLeft = 0;
   bool started = false;
 };

@@ -86,7 +86,7 @@ void Ability_Projectile::DealDamage() {
 }
 
 void Ability_Projectile::Splash() {
-  const float radius = source->unitObject->activeAbility->AOE_Size;
+  const float radius = source->unitObject->activeAbility->AOESize();
   const bool campaign = AbilityTargets::InCampaign();
   for (const Ref<Character>& other :
        campaign ? AbilityTargets::CampaignBosses() : AbilityTargets::DragonsOf(target->playerManager)) {

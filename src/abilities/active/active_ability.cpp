@@ -15,6 +15,7 @@
 #include "collection/unit_item_data.h"
 #include "core/analytics/match_analytics_events.h"
 #include "core/sound/sound_events.h"
+#include "core/util/collection_extensions.h"
 #include "core/util/helper.h"
 #include "engine/engine.h"
 
@@ -91,7 +92,7 @@ void ActiveAbility::Trigger(Ref<Tower> source) {
   if (targetingType == Kind::None) {
     TriggerAbility(source, nullptr);
   } else if (targetingType == Kind::Single || targetingType == Kind::AOE) {
-    last = targets.at(Random::Range(0, Count(targets)));
+    last = CollectionExtensions::Random(targets);
     if (!last) return;
     ShowAimVFX(source, last);
     BeginCast(source, targetingType == Kind::AOE ? loadVFX : kCastVfx);

@@ -74,6 +74,7 @@ class ActiveAbility : public Asset {
   virtual void TriggerAbility(Ref<Tower> source, Ref<Character> target);
   virtual Targets GetTargets(Ref<Character> source, bool sortByHealth) const;
 
+  float AOESize() const { return AOE_Size; }
   // The charge needed.
   float GetTriggerValue(int wave, bool useWaveModifier) const;
   static void ShowAimVFX(Ref<Tower> source, Ref<Character> target);

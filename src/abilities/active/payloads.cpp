@@ -60,7 +60,7 @@ Routine BoardWideHit::ApplyDamage(std::vector<Ref<Character>> targets, float del
   const int hydras = source->playerManager->unitsCount.GetOr(source->unitObject, 1);
   const int damage = StrengthOf(*this, *source) * (100 + (hydras - 1) * percentageIncreasePerHydra) / 100;
   for (const Ref<Character>& target : targets) {
-    if (AbilityTargets::IsLiving(target)) target->ReceiveDamage(damage, ProjectileEffectOnHit::None, false);
+    if (AbilityTargets::IsLiving(target)) AbilityTargets::Hurt(*target, damage);
   }
 }
 

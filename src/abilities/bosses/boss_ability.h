@@ -28,6 +28,8 @@ class BossAbility : public Asset {
   bool projectileAppliesSE = false;
   StatusEffect statusEffect;
 
+  StatusEffect& Status() { return statusEffect; }
+
   // A zombie has been placed on a path.
   virtual void OnSpawnEffect(Ref<T> /*carrier*/) {}
   // A zombie leaves its path, killed or at the castle.

@@ -40,7 +40,8 @@ void Weaken(Tower& dragon, EnemyAbility& ability, float share) {
   // The card's growth counts twice, so a curse weighs more on a well-trained dragon.
   const float onCard = dragon.GetAttribute(dragon.unitData->stats.attack, AttributeType::Damage, dragon.cardLevel);
   const int damage = ToInt(dragon.GetAttribute(onCard, AttributeType::Damage, dragon.cardLevel));
-  ability.statusEffect.amount = -(share * static_cast<float>(damage));
-  dragon.StatusEffectsManager().AddStatusEffect(ability.id, ability.statusEffect, ability.statusEffect.amount);
+  StatusEffect& curse = ability.Status();
+  curse.amount = -(share * static_cast<float>(damage));
+  dragon.StatusEffectsManager().AddStatusEffect(ability.id, curse, curse.amount);
 }
 }  // namespace BossBlows

@@ -28,6 +28,7 @@ void BossVFX::PlayAnim() {
   Tweens::KillAllOn(bossSpiritObject);
   bossSpiritObject->SetPosition(defaultPos);
 
+  enemyCount = enemySpawner->EnemyCount();
   IsCompleted = false;
   bossSpiritObject->SetActive(true);
   spiritsParticlesObj->SetActive(true);
@@ -36,8 +37,8 @@ void BossVFX::PlayAnim() {
 }
 
 Routine BossVFX::Arrive() {
-  for (const Ref<Enemy>& zombie : enemySpawner->enemies) {
-    const Ref<SceneObject> spirit = InstantiateAt(zombieSpirit, zombie->Position());
+  for (int i = 0; i < enemyCount; ++i) {
+    const Ref<SceneObject> spirit = InstantiateAt(zombieSpirit, enemySpawner->enemies.at(i)->Position());
     Tweens::Move(spirit, defaultPos, kSpiritFlight).SetDelay(kSpiritDelay).OnComplete([spirit] { Destroy(spirit); });
   }
   spiritsParticles->Play();

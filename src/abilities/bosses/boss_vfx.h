@@ -28,6 +28,8 @@ class BossVFX : public Component {
   Routine Arrive();
 
   Vec2 defaultPos;
+  // The zombies that the present arrival draws in.
+  int enemyCount = 0;
 };
 
 // The bomb in the bomber's hands, which is gone while it is in the air.

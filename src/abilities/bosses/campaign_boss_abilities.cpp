@@ -4,6 +4,7 @@
 #include "abilities/bosses/boss_targets.h"
 #include "abilities/fx/fx_manager.h"
 #include "abilities/status/status_effects_manager.h"
+#include "abilities/targets.h"
 #include "battle/towers/tower.h"
 #include "battle/towers/tower_pod.h"
 #include "board/grid/grid_cell.h"
@@ -15,11 +16,11 @@
 
 REGISTER(Boss_DamageUnits_Campaign, CampaignBossAbility) { FIELDS(damage); }
 REGISTER(Boss_Grassland, CampaignBossAbility) { FIELDS(poisonKillTime, poisonCount); }
-REGISTER(Boss_VolcanoCampaign, CampaignBossAbility) {}
+REGISTER(Boss_VolcanoCampaign, CampaignBossAbility) { FIELDS(dashSFX); }
 REGISTER(CC_Boss_Grassland, CampaignBossAbility) {
   FIELDS(percentHeal, percentHPDamage, numberOfTowerToDamage, gridCellsToLock, timeUntilCellsUnlock);
 }
-REGISTER(GenericMB_Bolt, CampaignBossAbility) {}
+REGISTER(GenericMB_Bolt, CampaignBossAbility) { FIELDS(damage); }
 REGISTER(GenericMB_Stunner, CampaignBossAbility) { FIELDS(stunDuration, stunCount); }
 REGISTER(GenericMB_Thunderer, CampaignBossAbility) { FIELDS(damage, targetCount); }
 REGISTER(GenericMB_Viper, CampaignBossAbility) { FIELDS(targetCount); }
@@ -37,19 +38,17 @@ Routine CutMergeLevels(Pods pods, std::string sound) {
 // On its pod: neither killed nor merged away, not even earlier in this frame.
 bool IsStanding(Ref<Tower> dragon) { return dragon && dragon->currentPod && dragon->currentPod->tower == dragon; }
 
-Routine Stun(Ref<Tower> dragon, float seconds) {
+Routine Stare(Ref<Tower> dragon, float seconds) {
   constexpr float kWindUp = 0.5f;
   co_await Seconds(kWindUp);
-  if (!IsStanding(dragon)) co_return;
-  dragon->stunDuration = seconds;
-  dragon->SetIsStunned(true);
+  if (IsStanding(dragon)) AbilityTargets::StunFor(*dragon, seconds);
 }
 
 Routine Strike(Ref<Tower> dragon, int damage, std::string sound) {
   constexpr float kWindUp = 0.75f;
   co_await Seconds(kWindUp);
   Sounds::Play(sound);
-  if (IsStanding(dragon)) dragon->ReceiveDamage(damage, ProjectileEffectOnHit::None, false);
+  if (IsStanding(dragon)) AbilityTargets::Hurt(*dragon, damage);
 }
 
 Routine SpreadVenom(Ref<Tower> bitten, const CampaignBossAbility* viper) {
@@ -124,8 +123,7 @@ void CC_Boss_Grassland::DirectAttack(Ref<CampaignBoss> boss) const {
   for (int i = 0; i < numberOfTowerToDamage && !pods.empty(); ++i) {
     const Ref<Tower> dragon = DrawAndRemove(pods)->tower;
     if (!dragon) continue;
-    dragon->ReceiveDamage(ToInt(percentHPDamage * static_cast<float>(dragon->maxHealth)), ProjectileEffectOnHit::None,
-                          false);
+    AbilityTargets::Hurt(*dragon, ToInt(percentHPDamage * static_cast<float>(dragon->maxHealth)));
   }
 }
 
@@ -154,7 +152,7 @@ void GenericMB_Stunner::TriggerAbility(Ref<CampaignBoss> boss) {
   std::erase_if(pods, [&](const Ref<TowerPod>& pod) { return Contains(boss->towersAffectedByAbility, pod->tower); });
   boss->PlayCast();
   for (int i = 0; i < stunCount && !pods.empty(); ++i) {
-    boss->StartRoutine(Stun(DrawAndRemove(pods)->tower, stunDuration));
+    boss->StartRoutine(Stare(DrawAndRemove(pods)->tower, stunDuration));
   }
 }
 

@@ -28,6 +28,9 @@ class Boss_Grassland : public CampaignBossAbility {
 // Burns a merge level off every second dragon; one that has none to lose dies.
 class Boss_VolcanoCampaign : public CampaignBossAbility {
  public:
+  // Never heard: a boss in its row does not dash.
+  std::string dashSFX = "SFX_AA_FireDragon_Hit";
+
   void TriggerAbility(Ref<CampaignBoss> boss) override;
 };
 
@@ -54,6 +57,9 @@ class CC_Boss_Grassland : public CampaignBossAbility {
 // Throws a bolt at every dragon on an attack pod.
 class GenericMB_Bolt : public CampaignBossAbility {
  public:
+  // Has no say: every bolt deals the same.
+  int damage = 0;
+
   void TriggerAbility(Ref<CampaignBoss> boss) override;
 };
 

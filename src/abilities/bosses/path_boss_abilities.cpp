@@ -5,6 +5,7 @@
 #include "abilities/bosses/boss_vfx.h"
 #include "abilities/fx/fx_manager.h"
 #include "abilities/status/status_effects_manager.h"
+#include "abilities/targets.h"
 #include "battle/projectiles/projectile_zombie.h"
 #include "battle/sides/player_manager.h"
 #include "battle/towers/tower.h"
@@ -17,7 +18,9 @@
 #include "engine/engine.h"
 
 REGISTER(Boss_Assasin, EnemyAbility) { FIELDS(firstAbilityStunChance, assasinationFailedStunDuration); }
-REGISTER(Boss_Desert_ExhaustUnits, EnemyAbility) {}
+REGISTER(Boss_Desert_ExhaustUnits, EnemyAbility) {
+  FIELDS(manaUpgradeReductionFrequency, attackSpeedReductionPercentage);
+}
 REGISTER(Boss_DestroyUnits, EnemyAbility) { FIELDS(destroyHalf, fixedNumberToDestroy, addEachWave); }
 REGISTER(Boss_FreezeUnits, EnemyAbility) { FIELDS(freezeCount); }
 REGISTER(Boss_Mystic, EnemyAbility) { FIELDS(healthReductionMultiplier, damageReductionDelay, damageReductionAmount); }
@@ -30,11 +33,6 @@ using namespace BossBlows;
 using namespace BossTargets;
 
 namespace {
-void Stun(auto& victim, float seconds) {
-  victim.stunDuration = seconds;
-  victim.SetIsStunned(true);
-}
-
 bool HoldsStunnedDragon(const Ref<TowerPod>& pod) { return pod->tower->isStunned; }
 
 void ReleaseAffected(Enemy& boss, const std::string& id) {
@@ -83,7 +81,8 @@ void Boss_Assasin::DecreaseMergeRank(Ref<Enemy> boss) const {
 }
 
 void Boss_Assasin::Assassinate(Ref<Enemy> boss, Ref<TowerPod> pod) const {
-  if (Random::Range(0.f, 1.f) < firstAbilityStunChance) return Stun(*boss, assasinationFailedStunDuration);
+  if (Random::Range(0.f, 1.f) < firstAbilityStunChance)
+    return AbilityTargets::StunFor(*boss, assasinationFailedStunDuration);
   Throw(boss, projectile, pod, Projectile_Zombie::kRemovesTower, Mark(pod->tower->object));
 }
 
@@ -154,7 +153,7 @@ void Boss_Mystic::TriggerAbility(Ref<Enemy> boss) {
     const Ref<Tower> dragon = pod->tower;
     if (!dragon || !dragon->IsOnAttackPod()) continue;
     const int damage = ToInt(healthReductionMultiplier * static_cast<float>(dragon->health));
-    dragon->ReceiveDamage(damage, ProjectileEffectOnHit::None, false);
+    AbilityTargets::Hurt(*dragon, damage);
     Flash(*dragon);
   }
 }
@@ -183,8 +182,8 @@ void Boss_Stunner_Ability::OnDieTrigger(Ref<Enemy> boss) {
   for (const Ref<Enemy>& zombie : std::vector(boss->enemySpawner->enemies)) {
     if (zombie == boss || zombie->IsDead || zombie->IsStunned()) continue;
     if (Distance(zombie->Position(), boss->Position()) > deathBlastRadius) continue;
-    Stun(*zombie, stunDuration);
-    zombie->ReceiveDamage(deathBlastDamage, ProjectileEffectOnHit::None, false);
+    AbilityTargets::StunFor(*zombie, stunDuration);
+    AbilityTargets::Hurt(*zombie, deathBlastDamage);
   }
 }
 
@@ -193,7 +192,8 @@ void Stunner_Ability::TriggerAbility(Ref<Enemy> boss) {
   Sounds::Play(SFX_Name);
   const Pods pods = OccupiedPods(boss);
   if (pods.empty()) return;
-  for (int i = 0; i < stunCount; ++i) Stun(*DrawAvoiding(pods, HoldsStunnedDragon, kMaxRedraws)->tower, stunDuration);
+  for (int i = 0; i < stunCount; ++i)
+    AbilityTargets::StunFor(*DrawAvoiding(pods, HoldsStunnedDragon, kMaxRedraws)->tower, stunDuration);
 }
 
 void Boss_Volcano::OnSpawnEffect(Ref<Enemy> boss) {

@@ -25,6 +25,10 @@ class Boss_Assasin : public EnemyAbility {
 // Afflicts the dragons on attack pods while it walks, and drains everyone's mana upgrades.
 class Boss_Desert_ExhaustUnits : public EnemyAbility {
  public:
+  // Neither has a say: every trigger drains, and the affliction has a fixed strength.
+  int manaUpgradeReductionFrequency = 0;
+  int attackSpeedReductionPercentage = 0;
+
   void OnSpawnEffect(Ref<Enemy> boss) override;
   void TriggerAbility(Ref<Enemy> boss) override;
   void OnDieTrigger(Ref<Enemy> boss) override;

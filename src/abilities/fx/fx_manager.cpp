@@ -34,7 +34,7 @@ Ref<VFX> FxManager::Fetch(const std::string& name) {
 
 Ref<VFX> FxManager::Show(const std::string& name, Ref<SceneObject> position, Vec2 offset, bool willBlockWholeScreen,
                          bool hideAuto, Action callback, float showDurationOverride) {
-  const Ref<VFX> vfx = Fetch(name);
+  const Ref<VFX> vfx = vfxFetched = Fetch(name);
   if (!vfx) return nullptr;
   if (willBlockWholeScreen) {
     ++currentActiveVFXWithBlockScreen;

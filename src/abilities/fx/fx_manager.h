@@ -42,5 +42,7 @@ class FxManager : public Component {
   static inline std::vector<Template<VFX>> refsOfVfxs;
   static inline Ref<SceneObject> blockScreen;
   static inline std::vector<Ref<VFX>> vfxPool;
+  // The effect of the latest Show.
+  static inline Ref<VFX> vfxFetched;
   static inline int currentActiveVFXWithBlockScreen = 0;
 };

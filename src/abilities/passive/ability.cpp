@@ -61,7 +61,7 @@ void Ability::Heal(Tower& dragon, int health) {
 
 float Ability::ConnectionBuffModifyStat(float stat, ConnectBuffType type) const {
   if (type != connectBuffType) return stat;
-  return connectIsPercent ? stat * (1 + connectBuffParam / 100) : stat + connectBuffParam;
+  return ConnectBuffIsPercent() ? stat * (1 + connectBuffParam / 100) : stat + connectBuffParam;
 }
 
 void Ability::PlaySFX() const {

@@ -87,6 +87,7 @@ class Ability : public Asset {
   const std::vector<float>& ManaLevelBonus() const;
   const std::vector<float>& MergeLevelTime() const;
   const std::vector<float>& ManaLevelTime() const;
+  bool ConnectBuffIsPercent() const { return connectIsPercent; }
 
   // The passive firing.
   virtual void Trigger(Ref<Tower> /*tower*/) {}

@@ -25,7 +25,7 @@ float GrowthOf(const Tower& tower, AttributeType attribute) {
 void Reap(Character& victim) {
   FxManager::Show("InstaKill", victim.object);
   Sounds::Play("SFX_Reaper");
-  victim.ReceiveDamage(victim.health, ProjectileEffectOnHit::None, false);
+  AbilityTargets::Hurt(victim, victim.health);
 }
 }  // namespace
 
@@ -64,15 +64,12 @@ bool ChanceAbility::StrikesDragon(const Tower& source) {
 
 void Stun::Trigger(Ref<Tower> tower) {
   const Ref<Enemy> zombie = AbilityTargets::CurrentZombie(*tower);
-  if (!StrikesZombie(*tower) || !zombie) return;
-  zombie->stunDuration = duration;
-  zombie->SetIsStunned(true);
+  if (StrikesZombie(*tower) && zombie) AbilityTargets::StunFor(*zombie, duration);
 }
 
 void Stun::Trigger(Ref<Tower> source, Ref<Tower> target) {
   if (!StrikesDragon(*source) || !target) return;
-  target->stunDuration = GrowthOf(*source, AttributeType::AbilityDuration);
-  target->SetIsStunned(true);
+  AbilityTargets::StunFor(*target, GrowthOf(*source, AttributeType::AbilityDuration));
 }
 
 void InstantKill::Trigger(Ref<Tower> tower) {

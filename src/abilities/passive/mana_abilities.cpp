@@ -12,6 +12,7 @@
 #include "battle/zombies/enemy.h"
 #include "collection/unit_item_data.h"
 #include "core/sound/sound_events.h"
+#include "core/util/collection_extensions.h"
 #include "engine/engine.h"
 
 REGISTER(IncreasePlayerMana, Ability) { FIELDS(showVfxOnZombie); }
@@ -61,7 +62,7 @@ void StealOpponentMana::Trigger(Ref<Tower> source, Ref<Tower>) {
 void ReduceManaUpgradeLevel::Trigger(Ref<Tower>) {
   const Ref<PlayerManager> opponent = BaseMatchManager::Instance->opponent;
   if (!opponent) return;
-  const UnitItemData* dragon = opponent->playerUnits.at(Random::Range(0, Count(opponent->playerUnits)));
+  const UnitItemData* dragon = CollectionExtensions::Random(opponent->playerUnits);
   int& level = opponent->towerLevels.at(dragon->unitData);
   if (level > 0) --level;
   opponent->textManager->UpdateText();

@@ -1,5 +1,6 @@
 #include "abilities/passive/trap.h"
 
+#include "abilities/targets.h"
 #include "battle/zombies/enemy.h"
 #include "battle/zombies/enemy_spawner.h"
 #include "core/sound/sound_events.h"
@@ -25,7 +26,7 @@ void Trap::OnFixedUpdate() {
   // A copy, because a death changes the list.
   for (const Ref<Enemy>& zombie : std::vector(enemySpawner->enemies)) {
     if (!Contains(enemySpawner->enemies, zombie) || Distance(zombie->Position(), Position()) > radius) continue;
-    zombie->ReceiveDamage(damage, ProjectileEffectOnHit::None, false);
+    AbilityTargets::Hurt(*zombie, damage);
     hit = true;
   }
   if (hit && destroyOnHit) Destroy(object);

@@ -11,9 +11,13 @@
 #include "core/analytics/menu_analytics_events.h"
 #include "core/profile/profile.h"
 #include "core/sound/sound_events.h"
+#include "core/util/collection_extensions.h"
 #include "engine/engine.h"
 
-REGISTER(ChestManager::CardData) { FIELDS(attackIcon, cardLevelObject, cardLevel, cardBackground); }
+REGISTER(ChestManager::CardData) {
+  FIELDS(attackIcon, cardLevelObject, cardLevel, cardBackground, cardCountObject, cardCountFill, cardCount,
+         levelBackground);
+}
 REGISTER(ChestManager) {
   FIELDS(unitsInventory, unitsUpgradeConfig, profile, rewardPanel, storeManager, cardObj, rewardsBanner, cardAnim,
          chestBounce, chestPanelCanvas, chestClosedImage, chestOpenedImage, coinImage, gemsImage, cardLeft, plainCard,
@@ -28,10 +32,6 @@ constexpr float kCardSeconds = 1.25f;
 
 bool IsCurrency(const ChestReward& line) {
   return line.rewardType == ChestRewardType::Coins || line.rewardType == ChestRewardType::Gems;
-}
-
-UnitItemData* DrawOne(const std::vector<UnitItemData*>& candidates) {
-  return candidates.empty() ? nullptr : candidates[Random::Range(0, Count(candidates))];
 }
 }  // namespace
 
@@ -63,8 +63,8 @@ void ChestManager::GrantLine(const ChestReward& line) {
 
   const bool several = line.rewardType == ChestRewardType::MultipleUnits;
   for (int i = 0; i < (several ? line.amount : 1); ++i) {
-    UnitItemData* dragon =
-        DrawOne(several ? GetUnitsByRarityNew(PickRandomRarity(line)) : GetUnitsByRarity(line.rewardType));
+    UnitItemData* dragon = CollectionExtensions::Random(several ? GetUnitsByRarityNew(PickRandomRarity(line))
+                                                                : GetUnitsByRarity(line.rewardType));
     if (!dragon) continue;
     const std::shared_ptr<Card> card = unitsInventory->AddCard(dragon);
     if (!unitRewards.contains(line.rewardType)) unitRewards[line.rewardType] = dragon;
@@ -104,7 +104,8 @@ void ChestManager::ShowChest(const ChestData& chest, std::optional<ChestDraw> dr
 
 void ChestManager::ShowChestNew(const ChestData& chest, std::optional<ChestDraw> draw, Ref<SceneObject> offerPanel) {
   BeginReveal(chest, std::move(draw), true);
-  StartRoutine(RevealDragons(offerPanel));
+  getChest = offerPanel;
+  StartRoutine(RevealDragons());
 }
 
 void ChestManager::BeginReveal(const ChestData& chest, std::optional<ChestDraw> draw, bool dragonByDragon) {
@@ -126,9 +127,9 @@ Routine ChestManager::RevealLines() {
   std::erase_if(
       lines, [this](const ChestReward& line) { return !IsCurrency(line) && !unitRewards.contains(line.rewardType); });
 
+  totalRewards = Count(lines);
   co_await OpenLid();
-  for (; rewardIndex < Count(lines); ++rewardIndex) {
-    cardLeft->SetNumber(Count(lines) - rewardIndex - 1);
+  for (; rewardIndex < totalRewards; ++rewardIndex) {
     ShowLine(lines[rewardIndex]);
     co_await PresentCard();
   }
@@ -137,15 +138,15 @@ Routine ChestManager::RevealLines() {
   rewardPanel->Show();
 }
 
-Routine ChestManager::RevealDragons(Ref<SceneObject> offerPanel) {
+Routine ChestManager::RevealDragons() {
+  totalRewards = Count(rewardedUnits);
   co_await OpenLid();
   rewardsBanner->SetActive(true);
-  for (; rewardIndex < Count(rewardedUnits); ++rewardIndex) {
-    cardLeft->SetNumber(Count(rewardedUnits) - rewardIndex - 1);
+  for (; rewardIndex < totalRewards; ++rewardIndex) {
     ShowDragon();
     co_await PresentCard();
   }
-  offerPanel->SetActive(false);
+  getChest->SetActive(false);
   object->SetActive(false);
   OnOpeningDone();
   storeManager->BackToStore();
@@ -157,6 +158,7 @@ Routine ChestManager::OpenLid() {
 }
 
 Routine ChestManager::PresentCard() {
+  cardLeft->SetNumber(totalRewards - rewardIndex - 1);
   Sounds::Play("RewardChest");
   cardObj->SetActive(true);
   cardAnim->Play("overall_animation 1");

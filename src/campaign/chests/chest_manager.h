@@ -19,12 +19,17 @@ class UnitsInventory;
 // chest view: active only during a reveal.
 class ChestManager : public Component {
  public:
-  // The parts of the plain card that depend on what it shows.
+  // The parts of the plain card that depend on what it shows. A new dragon has no count to show, so
+  // the card may leave those parts out.
   struct CardData {
+    Ref<SceneObject> cardCountObject;
     Ref<SceneObject> attackIcon;
+    Ref<Image> cardCountFill;
+    Ref<Label> cardCount;
     Ref<SceneObject> cardLevelObject;
     Ref<Label> cardLevel;
     Ref<Image> cardBackground;
+    Ref<Image> levelBackground;
   };
 
   UnitsInventory* unitsInventory = nullptr;
@@ -64,6 +69,9 @@ class ChestManager : public Component {
   bool rewardsFetched = false;
   Callback<> OnOpeningDone;
 
+  const ChestData& ChestRewards() const { return rewards; }
+  const ChestDraw& UnitsRewards() const { return unitRewards; }
+
   // Rolls and grants the chest. While `rewardsFetched` is set it only repeats the last result.
   ChestDraw GetUnitsRewards(const ChestData& chest);
   // The same for a new chest, whatever was rolled before.
@@ -86,12 +94,16 @@ class ChestManager : public Component {
   void GrantLine(const ChestReward& line);
   void BeginReveal(const ChestData& chest, std::optional<ChestDraw> draw, bool dragonByDragon);
   Routine RevealLines();
-  Routine RevealDragons(Ref<SceneObject> offerPanel);
+  Routine RevealDragons();
   Routine OpenLid();
   Routine PresentCard();
   void ShowLine(const ChestReward& line);
   void ShowDragon();
 
+  // The store's offer, which closes with the reveal.
+  Ref<SceneObject> getChest;
+  // The cards of this reveal, and the one on show.
+  int totalRewards = 0;
   int rewardIndex = 0;
   bool nextStep = false;
 };

@@ -22,6 +22,8 @@ struct Milestone {
   int required = 0;
   RewardBundle reward;
   std::shared_ptr<MilestoneSaveData> SaveData = std::make_shared<MilestoneSaveData>();
+
+  int RequiredToUnlock() const { return required; }
 };
 
 // An arena: a milestone with a name.
@@ -44,6 +46,7 @@ template <class BracketType>
 class Ladder : public Asset {
  public:
   std::vector<BracketType> brackets;
+  BracketType currentBracket;
   std::vector<Milestone> milestones;
 
   // Shares the save's records with the ladder, and adds an unclaimed one for each item that has none.

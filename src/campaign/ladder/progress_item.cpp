@@ -17,11 +17,11 @@ constexpr std::array<std::string_view, kMaterialCount> kMaterialRewards = {
     "UpgradeMaterials_Horn3",      "UpgradeMaterials_Horn4",        "UpgradeMaterials_Horn5"};
 }  // namespace
 
-int IProgressItem::GetTrophies() const { return GetItem()->required; }
+int IProgressItem::GetTrophies() const { return GetItem()->RequiredToUnlock(); }
 
 bool IProgressItem::IsWaitingForClaim() const {
   const Milestone* item = GetItem();
-  return item && !item->SaveData->Achieved && trophyPregression->trophyCount >= item->required;
+  return item && !item->SaveData->Achieved && trophyPregression->trophyCount >= GetTrophies();
 }
 
 void IProgressItem::GrantStock(const Reward& reward) const {

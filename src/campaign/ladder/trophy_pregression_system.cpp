@@ -109,7 +109,7 @@ Routine TrophyPregressionSystem::RebuildUI() {
 
 void TrophyPregressionSystem::OnScroll() {
   if (!initialised) return;
-  const float screenCenter = viewPortTransform->Size().y / 2;
+  screenCenter = viewPortTransform->Size().y / 2;
   for (const Ref<UIArenaGroup>& group : arenaGoupsList) {
     group->Show(std::abs(group->Position().y - screenCenter) < group->GetYSize() + Screen::Size().y);
   }
@@ -247,13 +247,17 @@ void TrophyPregressionSystem::ScrollToPosition(int index) {
 void TrophyPregressionSystem::ScrollToPosition(Ref<IProgressItem> item) {
   scrolling.Kill();
   const float from = scrollRect->NormalizedPosition().y;
-  const float to = scrollRect->PositionCentering(*item->object).y;
+  const float to = CenterOnItem(*item->object).y;
   if (std::abs(to - from) <= kScrollTolerance) return;
   scrolling = Tweens::Number(this, from, to, kScrollSeconds, [this](float y) {
     // The player's finger takes over.
     if (Input::PointerHeld()) return scrolling.Kill();
     scrollRect->SetVerticalPosition(y);
   });
+}
+
+Vec2 TrophyPregressionSystem::CenterOnItem(const SceneObject& target) const {
+  return scrollRect->PositionCentering(target);
 }
 
 void TrophyPregressionSystem::OpenRewardPanel(const Reward& reward) { rewardPanel->ShowPanel(reward); }

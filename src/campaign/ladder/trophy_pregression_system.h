@@ -76,6 +76,8 @@ class TrophyPregressionSystem : public Component {
   Callback<> OnProgressionClosed;
   Callback<> OnProgressionOpened;
 
+  Ref<UI_TabButtons> UITabBtns() const { return uiTabbtns; }
+
   void ShowPanel();
   void ClosePanel();
   void OnClickCloseProgression();
@@ -103,6 +105,8 @@ class TrophyPregressionSystem : public Component {
   void UpdateHomeData();
   void SetMask();
   float GetOffset(bool useCurrentProgress) const;
+  // The scroll position that puts the target in the middle of the view.
+  Vec2 CenterOnItem(const SceneObject& target) const;
   float HeightOf(int itemIndex) const;
   int TrophiesOf(int itemIndex) const;
   Ref<IProgressItem> NextToClaim() const;
@@ -120,6 +124,7 @@ class TrophyPregressionSystem : public Component {
   // Indices into the ladder's arenas.
   int currentArena = 0;
   int maxArena = 0;
+  float screenCenter = 0;
   bool initialised = false;
   bool trophyUpdated = false;
   bool rewardsChecked = false;

@@ -99,7 +99,8 @@ void UIArenaItem::OnClick() {
 
 void UIArenaItem::OpenCampaign() {
   trophyPregression->uiTabMenu->ShowPanel(trophyPregression->uiTabMenu->campaignPanel);
-  trophyPregression->uiTabbtns->ClickedButton(trophyPregression->uiTabbtns->campaignButton);
+  const Ref<UI_TabButtons> tabs = trophyPregression->UITabBtns();
+  tabs->ClickedButton(tabs->campaignButton);
   claimButton->SetActive(false);
   trophyPregression->ClosePanel();
 }

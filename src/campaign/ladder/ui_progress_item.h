@@ -27,6 +27,11 @@ class UIRewardData : public Component {
 // A milestone on the ladder, with its rewards and the button that claims them.
 class UIProgressItem : public IProgressItem {
  public:
+  struct UIRewardItem {
+    Ref<Image> icon;
+    Ref<Label> count;
+  };
+
   Ref<Label> trophiesText;
   Template<UIRewardData> rewardDataPrefab;
   // Shown until the milestone is reached.

@@ -38,6 +38,7 @@ const Campaign_Node& CampaignMatchManager::Node() const { return *campaignManage
 void CampaignMatchManager::OnStart() {
   campaignManager = CampaignManager::Instance;
   campaignManager->lastMatchWasCampaign = true;
+  finalBossConfig = Node().finalBoss;
   config = Node().matchConfig;
   gravesLeft = Count(graves);
   SetUpBosses();
@@ -54,7 +55,7 @@ void CampaignMatchManager::SetUpBosses() {
     AddBoss(boss, Node().miniBosses[i]);
     miniBosses.push_back(boss);
   }
-  AddBoss(finalBossObject, Node().finalBoss);
+  AddBoss(finalBossObject, finalBossConfig);
 }
 
 void CampaignMatchManager::AddBoss(Ref<CampaignBoss> boss, OpponentBoss* kind) {
@@ -156,7 +157,7 @@ void CampaignMatchManager::CheckWaveEnd() {
   if (node.totalWaves == 0 && wavesDone > node.startingWaves) {
     WaveCleared();
   } else if (node.totalWaves >= 1 && wavesDone >= node.totalWaves) {
-    SpawnBoss(node.finalBoss->bossData, finalBossObject->health);
+    SpawnBoss(finalBossConfig->bossData, finalBossObject->health);
   }
   if (!bossPhase) GoToNextWave();
   SetSpawnedEnemies(0);
@@ -228,8 +229,9 @@ void CampaignMatchManager::SpawnMBObject(Creep* miniBoss, int health) {
   zombie->fullHealth = zombie->health;
   zombie->isCampaignMiniboss = true;
   zombie->OnCreepDestroyed.Add(this, &CampaignMatchManager::GoToNextWave);
-  FxManager::Show("FX_Smoke", miniBosses.at(miniBosses.size() - 1)->object);
-  RemoveBoss(Count(miniBosses) - 1);
+  const int calledDown = Count(miniBosses) - 1;
+  FxManager::Show("FX_Smoke", miniBosses.at(calledDown)->object);
+  RemoveBoss(calledDown);
 }
 
 void CampaignMatchManager::SpawnBoss() {

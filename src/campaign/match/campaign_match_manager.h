@@ -71,6 +71,7 @@ class CampaignMatchManager : public BaseMatchManager {
   void ReportResult(bool playerWin);
 
   Ref<CampaignManager> campaignManager;
+  OpponentBoss* finalBossConfig = nullptr;
   // Of the running wave.
   int spawnedEnemies = 0;
   int enemyCount = 0;

@@ -7,7 +7,8 @@
 #include "engine/engine.h"
 
 REGISTER(UICampaignChapter) {
-  FIELDS(icon, background, lockIcon, starsCount, starsObject, unlockedIcon, unlockedBackground, button);
+  FIELDS(icon, background, lockIcon, starsCount, starsObject, unlockedIcon, unlockedBackground, button, chapterName,
+         lockedIcon, lockedBackground);
 }
 
 REGISTER(UICampaignNode) {

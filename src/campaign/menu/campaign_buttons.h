@@ -18,8 +18,11 @@ class UICampaignChapter : public Component {
   Ref<Image> icon;
   Ref<Image> background;
   Ref<SceneObject> lockIcon;
+  Ref<Label> chapterName;
   Ref<Label> starsCount;
   Ref<SceneObject> starsObject;
+  const Sprite* lockedIcon = nullptr;
+  const Sprite* lockedBackground = nullptr;
   const Sprite* unlockedIcon = nullptr;
   const Sprite* unlockedBackground = nullptr;
   Ref<Button> button;

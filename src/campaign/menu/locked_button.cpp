@@ -8,7 +8,7 @@
 REGISTER_ENUM(LockedButton::UnlockEvent, None, PVP_UNLOCK);
 
 REGISTER(LockedButton) {
-  FIELDS(toastMessage, node, unlockedObjects, lockedObjects, unlockEvent);
+  FIELDS(toastMessage, node, unlockedObjects, lockedObjects, unlockEvent, lockedButton);
   METHODS(Locked);
 }
 

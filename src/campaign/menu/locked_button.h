@@ -15,6 +15,7 @@ class LockedButton : public Component {
   Campaign_Node* node = nullptr;
   Ref<SceneObject> unlockedObjects;
   Ref<SceneObject> lockedObjects;
+  Ref<SceneObject> lockedButton;
   UnlockEvent unlockEvent = UnlockEvent::None;
 
   // Tells the player why it does not open.

@@ -32,8 +32,9 @@ std::string Spaced(std::string chapterName) {
 void UICampaignBattlePrepMenu::Init(const std::string& chapterName, int index, int arenaIndex,
                                     Campaign_Config* chapter) {
   nodeIndex = index;
+  chapterIndex = chapterName;
   nodeData = chapter;
-  nodeText->text = fmt::format("{} - Level {}", Spaced(chapterName), index + 1);
+  nodeText->text = fmt::format("{} - Level {}", Spaced(chapterIndex), index + 1);
   SetArenaText(arenaIndex);
   FetchEnemies();
   FetchRewards();
@@ -45,17 +46,17 @@ void UICampaignBattlePrepMenu::SetArenaText(int arenaIndex) { ShowArenaName(*are
 const Campaign_Node& UICampaignBattlePrepMenu::Node() const { return *nodeData->nodes.at(nodeIndex); }
 
 void UICampaignBattlePrepMenu::FetchEnemies() {
-  std::vector<Creep*> enemies;
+  enemies.clear();
   for (const CampaignCreep& creep : Node().creeps) enemies.push_back(creep.zombie);
   for (const OpponentBoss* boss : Node().miniBosses) enemies.push_back(boss->bossData);
   enemies.push_back(Node().finalBoss->bossData);
-  DisplayEnemies(enemies);
+  DisplayEnemies();
 }
 
 // The cards run the other way, so that the final boss comes first.
-void UICampaignBattlePrepMenu::DisplayEnemies(const std::vector<Creep*>& enemies) {
+void UICampaignBattlePrepMenu::DisplayEnemies() {
   for (const Ref<CampaignEnemyDisplay>& box : enemyBoxes) box->object->SetActive(false);
-  std::vector<std::string> addedEnemies;
+  addedEnemies.clear();
   for (int i = 0; i < Count(enemies); ++i) {
     const int card = Count(enemies) - 1 - i;
     if (!HasIndex(enemyBoxes, card) || Contains(addedEnemies, enemies[i]->creepName)) continue;
@@ -65,9 +66,12 @@ void UICampaignBattlePrepMenu::DisplayEnemies(const std::vector<Creep*>& enemies
   }
 }
 
-void UICampaignBattlePrepMenu::FetchRewards() { DisplayRewards(Node().GetAllRewards()); }
+void UICampaignBattlePrepMenu::FetchRewards() {
+  rewards = Node().GetAllRewards();
+  DisplayRewards();
+}
 
-void UICampaignBattlePrepMenu::DisplayRewards(const std::vector<Reward>& rewards) {
+void UICampaignBattlePrepMenu::DisplayRewards() {
   for (int i = 0; i < Count(rewardBoxes); ++i) {
     rewardBoxes[i]->object->SetActive(HasIndex(rewards, i));
     if (HasIndex(rewards, i)) rewardBoxes[i]->SetUpDisplay(rewards[i]);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/rewards/reward.h"
 #include "engine/scene/component.h"
 
 class Campaign_Config;
@@ -13,7 +14,6 @@ class Creep;
 class Image;
 class Label;
 class RuntimeMatchData;
-struct Reward;
 
 // Shows what a node holds and what it pays, and starts its battle for energy.
 class UICampaignBattlePrepMenu : public Component {
@@ -44,10 +44,16 @@ class UICampaignBattlePrepMenu : public Component {
 
  private:
   const Campaign_Node& Node() const;
-  void DisplayEnemies(const std::vector<Creep*>& enemies);
-  void DisplayRewards(const std::vector<Reward>& rewards);
+  void DisplayEnemies();
+  void DisplayRewards();
   void ShadeBattleButton();
 
   Campaign_Config* nodeData = nullptr;
   int nodeIndex = 0;
+  // The chapter's name.
+  std::string chapterIndex;
+  std::vector<Creep*> enemies;
+  std::vector<Reward> rewards;
+  // The names of the enemies that have a card.
+  std::vector<std::string> addedEnemies;
 };

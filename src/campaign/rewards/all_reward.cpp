@@ -27,10 +27,10 @@ void RewardInfo::UpdateUI(const std::string& name, int count, const Sprite* spri
 }
 
 void AllReward::Show() {
-  for (const ChestReward& line : chest->rewards.rewards) {
+  for (const ChestReward& line : chest->ChestRewards().rewards) {
     if (line.rewardType == ChestRewardType::Coins) {
       AddCoins(line.amount, coinImage);
-    } else if (const UnitItemData* dragon = chest->unitRewards.GetOr(line.rewardType, nullptr)) {
+    } else if (const UnitItemData* dragon = chest->UnitsRewards().GetOr(line.rewardType, nullptr)) {
       AddDragon(*dragon, line.amount, dragon->unitImage);
     }
   }

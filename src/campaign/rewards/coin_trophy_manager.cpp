@@ -19,6 +19,7 @@ constexpr float kCoinFlightSeconds = 0.5f;
 constexpr float kTrophyFlightSeconds = 0.25f;
 constexpr float kTrophyGapSeconds = 0.05f;
 constexpr int kPooledTrophies = 15;
+constexpr int kDefaultCoins = 200;
 
 // Where there is no such counter, things fly off the top of the screen.
 Vec2 CounterPosition(std::string_view name) {
@@ -46,12 +47,13 @@ void CoinTrophyManager::OnDisable() {
 void CoinTrophyManager::OnQuit() { PayEverything(); }
 
 void CoinTrophyManager::SetData(const ShowEndScreen_Event& event) {
+  coinsNr = event.coins;
   matchGains = Owe(event.coins, event.trophies);
   IsDone = false;
 }
 
 void CoinTrophyManager::Show(const ShowTrail& event) {
-  coinsReward = event.coinCount;
+  coinsReward = coinsNr = event.coinCount;
   trophyNr = event.trophyCount;
   useTrophy = event.useTrophy;
   StartAnimation();
@@ -184,7 +186,7 @@ void CoinTrophyManager::ClearScreen() {
 }
 
 CoinAnimation::CoinAnimation() {
-  coinsReward = 200;
+  coinsReward = kDefaultCoins;
   trophyCounter = "PS_TrophyIcon";
 }
 

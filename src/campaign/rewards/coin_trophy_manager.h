@@ -43,6 +43,8 @@ class CoinTrophyManager : public Component {
   int coinsReward = 0;
   int trophyNr = 0;
   bool useTrophy = true;
+  // The coins announced last, paid or not.
+  int coinsNr = 0;
 
   Callback<> OnCompleted;
   Callback<> OnStarted;

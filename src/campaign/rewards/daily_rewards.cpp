@@ -44,9 +44,8 @@ void DailyRewardSystem::Init() {
 }
 
 void DailyRewardSystem::GetDates() {
-  const DailyRewardsSaveData& data = dailyRewardData->data;
-  lastClaimedRewardDate = DateTime::Parse(data.lastClaimedRewardDate).value_or(DateTime{});
-  firstClaimedRewardDate = DateTime::Parse(data.firstClaimedRewardDate).value_or(Clock::ServerNow());
+  lastClaimedRewardDate = DateTime::Parse(dailyRewardData->LastClaimedRewardDate()).value_or(DateTime{});
+  firstClaimedRewardDate = DateTime::Parse(dailyRewardData->FirstClaimedRewardDate()).value_or(Clock::ServerNow());
 }
 
 void DailyRewardSystem::ClearContent() {
@@ -55,5 +54,5 @@ void DailyRewardSystem::ClearContent() {
 
 void DailyRewardSystem::OnRewardClaimed() {
   lastClaimedRewardDate = Clock::ServerNow();
-  dailyRewardData->data.lastClaimedRewardDate = lastClaimedRewardDate.ToString();
+  dailyRewardData->LastClaimedRewardDate() = lastClaimedRewardDate.ToString();
 }

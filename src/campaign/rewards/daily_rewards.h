@@ -22,6 +22,9 @@ class DailyRewardData : public Asset {
   std::vector<RewardBundle> dailyRewards;
   // Lasts for the run: the save does not hold it.
   DailyRewardsSaveData data;
+
+  std::string& LastClaimedRewardDate() { return data.lastClaimedRewardDate; }
+  std::string& FirstClaimedRewardDate() { return data.firstClaimedRewardDate; }
 };
 
 // One day of the calendar. Its claim is announced, and nothing in the game pays it.

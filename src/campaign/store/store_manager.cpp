@@ -14,8 +14,9 @@
 REGISTER(StoreManager) {
   FIELDS(chestManager, chestInventory, card, profile, getChest, storePannel, openChestPannel, allRewardPanel,
          noCoinPopup, chestImage, chestNameText, buyChestButton, buyChestButtonText, rarityChances, chestCommonQuantity,
-         chestRareQuantity, chestEpicQuantity, claimButton, goldButtonText, rPanel, dailyReward, timeToWait);
-  METHODS(ShowChestPannel, ShowChestPannelNew, BackToStore, CloseInfoPopul, getCoinPannel, GetMaterials);
+         chestRareQuantity, chestEpicQuantity, claimButton, goldButtonText, rPanel, dailyReward, timeToWait,
+         quantityCommon, quantityRare, quantityEpic);
+  METHODS(ShowChestPannel, ShowChestPannelNew, BackToStore, CloseInfoPopul, checkChest, getCoinPannel, GetMaterials);
 }
 REGISTER(GoldRewardTime) {}
 
@@ -25,11 +26,9 @@ constexpr char kMinuteKey[] = "FirstMinute";
 constexpr char kTimestampKey[] = "FirstTimestamp";
 constexpr char kClaimableKey[] = "CanGetReward";
 
+constexpr double kSecondsPerMinute = 60;
 constexpr int kMinutesPerHour = 60;
 constexpr int kMinutesPerDay = 24 * kMinutesPerHour;
-constexpr int kQuantityCommon = 18;
-constexpr int kQuantityRare = 11;
-constexpr int kQuantityEpic = 6;
 constexpr int kDeveloperMaterials = 100;
 constexpr int kDeveloperDust = 5000;
 
@@ -40,7 +39,7 @@ DateTime StoredClaimTime() {
   const int claimed = StoreManager::calcToMinutes(Prefs::GetInt(kHourKey), Prefs::GetInt(kMinuteKey));
   const int minutesAgo =
       (StoreManager::calcToMinutes(now.hour, now.minute) - claimed + kMinutesPerDay) % kMinutesPerDay;
-  return Clock::ServerNow() + TimeSpan::FromSeconds(-60.0 * minutesAgo);
+  return Clock::ServerNow() + TimeSpan::FromSeconds(-kSecondsPerMinute * minutesAgo);
 }
 }  // namespace
 
@@ -61,7 +60,7 @@ void StoreManager::checkTimeDiference() {
 }
 
 void StoreManager::getLeftTime() {
-  const int leftTime = timeToWait * kMinutesPerHour - timePassed;
+  leftTime = timeToWait * kMinutesPerHour - timePassed;
   claimButton->object->GetComponent<Image>()->grey = leftTime > 0;
   if (leftTime > 0) {
     goldButtonText->text = fmt::format("{}h : {}m", leftTime / kMinutesPerHour, leftTime % kMinutesPerHour);
@@ -107,9 +106,9 @@ void StoreManager::Offer(const std::string& chestName, bool useNewSystem) {
 
 void StoreManager::ShowChestPannel(const std::string& chestName) {
   Offer(chestName, false);
-  if (chestCommonQuantity) chestCommonQuantity->SetNumber(kQuantityCommon);
-  if (chestRareQuantity) chestRareQuantity->SetNumber(kQuantityRare);
-  if (chestEpicQuantity) chestEpicQuantity->SetNumber(kQuantityEpic);
+  if (chestCommonQuantity) chestCommonQuantity->SetNumber(quantityCommon);
+  if (chestRareQuantity) chestRareQuantity->SetNumber(quantityRare);
+  if (chestEpicQuantity) chestEpicQuantity->SetNumber(quantityEpic);
   buyChestButton->object->SetActive(true);
 }
 

@@ -43,6 +43,9 @@ class StoreManager : public Component {
   Ref<Label> chestCommonQuantity;
   Ref<Label> chestRareQuantity;
   Ref<Label> chestEpicQuantity;
+  int quantityCommon = 18;
+  int quantityRare = 11;
+  int quantityEpic = 6;
 
   Ref<Button> claimButton;
   Ref<Label> goldButtonText;
@@ -58,6 +61,7 @@ class StoreManager : public Component {
   void ShowChest(bool useNewSystem);
   void BackToStore();
   void CloseInfoPopul();
+  void checkChest() { canOpen = true; }
 
   // Claims the free reward.
   void getCoinPannel();
@@ -76,10 +80,13 @@ class StoreManager : public Component {
   void getLeftTime();
 
   const ChestData* chest = nullptr;
+  bool canOpen = true;
   bool canGetReward = true;
   DateTime lastClaim;
   // Minutes since then.
   int timePassed = 0;
+  // Minutes to the next free reward.
+  int leftTime = 0;
 };
 
 // Marks the free reward's tile; the store runs its timer.
