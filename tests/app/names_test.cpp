@@ -8,10 +8,12 @@
 #include "app/source_names.h"
 #include "battle/towers/tower.h"
 #include "campaign/model/opponent_boss.h"
+#include "collection/unit.h"
 #include "collection/unit_item_data.h"
 #include "collection/units_inventory.h"
 #include "core/sound/sound_database.h"
 #include "core/ui/popup_system.h"
+#include "engine/assets/blueprint.h"
 #include "engine/assets/builder.h"
 #include "engine/scene/world.h"
 #include "support/testing.h"
@@ -155,6 +157,10 @@ TEST_F(Names, EveryTextKeyHasAnEnglishText) {
     const Unit& unit = *dragon->unitData;
     uses.push_back({.name = unit.unitName + "_Description", .place = dragon->assetPath});
     uses.push_back({.name = EnumName(dragon->category) + "_Card", .place = dragon->assetPath});
+    // One word can stand for itself.
+    const std::string targeting = EnumName(unit.targeting.targetingType);
+    if (std::ranges::count_if(targeting, ::isupper) > 1)
+      uses.push_back({.name = targeting, .place = dragon->assetPath});
     if (unit.activeAbility) uses.push_back({.name = unit.activeAbility->abilityName, .place = dragon->assetPath});
   }
   ExpectAllKnown(uses, known);

@@ -21,7 +21,7 @@ REGISTER(ChestManager::CardData) {
 REGISTER(ChestManager) {
   FIELDS(unitsInventory, unitsUpgradeConfig, profile, rewardPanel, storeManager, cardObj, rewardsBanner, cardAnim,
          chestBounce, chestPanelCanvas, chestClosedImage, chestOpenedImage, coinImage, gemsImage, cardLeft, plainCard,
-         cardImage, cardName, cardRarity, cardNumber, cardData, dragonCard, unitCardObjects);
+         cardImage, cardName, cardRarity, cardNumber, cardData, dragonCard, unitCardObjects, shopPanel, allRewardPanel);
   METHODS(NextStep, OpenChest);
 }
 REGISTER(TestChest) { FIELDS(animator); }

@@ -59,6 +59,9 @@ class ChestManager : public Component {
   // Its face for one of several drawn dragons.
   Ref<SceneObject> dragonCard;
   UnitCardObjects unitCardObjects;
+  // Optional, and left as authored.
+  Ref<SceneObject> shopPanel;
+  Ref<SceneObject> allRewardPanel;
 
   // The chest being opened, and what it gave.
   ChestData rewards;

@@ -22,7 +22,8 @@ REGISTER(TrophyPregressionSystem) {
   FIELDS(profileData, unitsInventory, boosterInventory, chestInventory, chestManager, progressionSystemData, uiTabMenu,
          uiTabbtns, mask, darkTint, container, arenaGroup, canvas, trophiesText, scrollRect, viewPortTransform, line,
          maxLine, homePointer, homePointerIcon, homeBarTransform, homeBar, lobbyArenaParent, rewardPanel,
-         allRewardsPanel, layoutGroups, contentSizeFitters, layoutToRebuild);
+         allRewardsPanel, layoutGroups, contentSizeFitters, layoutToRebuild, progressionPanel, contentPanel,
+         scrollRectTransform);
   METHODS(ShowPanel, ClosePanel, OnClickCloseProgression, OnScroll);
 }
 

@@ -63,6 +63,10 @@ class TrophyPregressionSystem : public Component {
   std::vector<Ref<LayoutGroup>> layoutGroups;
   std::vector<Ref<SizeFitter>> contentSizeFitters;
   Ref<SceneObject> layoutToRebuild;
+  // Optional, and left as authored.
+  Ref<SceneObject> progressionPanel;
+  Ref<SceneObject> contentPanel;
+  Ref<SceneObject> scrollRectTransform;
 
   // Every rung, in ascending trophies.
   std::vector<Ref<IProgressItem>> progressItems;

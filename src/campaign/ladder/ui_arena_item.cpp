@@ -12,8 +12,8 @@
 
 REGISTER(UIArenaUnlock) { FIELDS(icon, itemName, amount, tickMark, darkTint, backgroundColor); }
 REGISTER(UIArenaItem) {
-  FIELDS(title, trophiesText, unlockText, arenaNumberText, unlockContainer, cardUnlockPrefab, darkElements,
-         claimButton);
+  FIELDS(title, trophiesText, unlockText, arenaNumberText, unlockContainer, cardUnlockPrefab, darkElements, claimButton,
+         darkerIsland, unlockLayout);
   METHODS(OnClick);
 }
 

@@ -6,6 +6,7 @@
 #include "engine/assets/template.h"
 
 struct Bracket;
+class GridLayout;
 class Image;
 class Label;
 
@@ -38,6 +39,9 @@ class UIArenaItem : public IProgressItem {
   // Shown until the arena is reached.
   std::vector<Ref<SceneObject>> darkElements;
   Ref<SceneObject> claimButton;
+  // Optional, and left as authored.
+  Ref<SceneObject> darkerIsland;
+  Ref<GridLayout> unlockLayout;
   std::vector<Ref<UIArenaUnlock>> itemsList;
   bool isLast = false;
 

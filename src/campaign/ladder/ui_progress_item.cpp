@@ -14,7 +14,8 @@
 
 REGISTER(UIRewardData) { FIELDS(icon, backgroundColor, darkOverlay, redeemedIcon, itemName, amountText); }
 REGISTER(UIProgressItem) {
-  FIELDS(trophiesText, rewardDataPrefab, darkerIsland, claimButton, rewardDataContainer, vfxButton, profile);
+  FIELDS(trophiesText, rewardDataPrefab, darkerIsland, claimButton, rewardDataContainer, vfxButton, profile, title,
+         claimedObject, claimButtonCanvas, layoutGroup);
   METHODS(OnClick);
 }
 

@@ -5,8 +5,10 @@
 #include "campaign/ladder/progress_item.h"
 #include "engine/assets/template.h"
 
+class Canvas;
 class Image;
 class Label;
+class LayoutGroup;
 class ProfileData;
 
 // One reward of a milestone on the ladder.
@@ -41,6 +43,11 @@ class UIProgressItem : public IProgressItem {
   Ref<SceneObject> rewardDataContainer;
   Ref<SceneObject> vfxButton;
   ProfileData* profile = nullptr;
+  // Optional, and left as authored.
+  Ref<Label> title;
+  Ref<SceneObject> claimedObject;
+  Ref<Canvas> claimButtonCanvas;
+  Ref<LayoutGroup> layoutGroup;
   std::vector<Ref<UIRewardData>> uiRewards;
 
   std::string GetName() const override { return ""; }

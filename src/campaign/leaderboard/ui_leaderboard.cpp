@@ -12,7 +12,7 @@ REGISTER(UILeaderboardItem) {
          nameText, trophyCount, trophyBackground, isPlayer, backgroundImage, avatarImages);
 }
 REGISTER(UILeaderboard) {
-  FIELDS(leaderboardItem, player, profileData, leaderboardDataContainer, rootLeaderList);
+  FIELDS(leaderboardItem, player, profileData, leaderboardDataContainer, rootLeaderList, playerContainer);
   METHODS(ShowLeaderboardData);
 }
 

@@ -54,6 +54,8 @@ class UILeaderboard : public Component {
   ProfileData* profileData = nullptr;
   LeaderboardData* leaderboardDataContainer = nullptr;
   Ref<SceneObject> rootLeaderList;
+  // Optional, and left as authored.
+  Ref<SceneObject> playerContainer;
 
   void ShowLeaderboardData();
 

@@ -6,6 +6,7 @@
 #include "battle/match/match_config.h"
 #include "battle/projectiles/projectile_zombie.h"
 #include "battle/sides/tween_manager.h"
+#include "battle/towers/tower_bars.h"
 #include "battle/towers/tower_pod.h"
 #include "battle/zombies/creep.h"
 #include "battle/zombies/enemy.h"
@@ -15,7 +16,7 @@
 #include "campaign/model/opponent_boss.h"
 #include "engine/engine.h"
 
-REGISTER(CampaignBoss, Character) { FIELDS(bossIcon, healthBarFill, healthText); }
+REGISTER(CampaignBoss, Character) { FIELDS(bossIcon, healthBarFill, healthText, healthBar); }
 
 namespace {
 constexpr Vec2 kDamageTextOffset{0, 0.5f};

@@ -10,6 +10,7 @@ class Label;
 class OpponentBoss;
 class Projectile_Zombie;
 class Tower;
+class TowerBar;
 class TowerPod;
 class VFX;
 struct StatusEffect;
@@ -21,6 +22,8 @@ class CampaignBoss : public Character {
   Ref<Image> bossIcon;
   Ref<Image> healthBarFill;
   Ref<Label> healthText;
+  // Optional, and left as authored.
+  Ref<TowerBar> healthBar;
 
   OpponentBoss* config = nullptr;
   // Of its graphics; a boss shown by its icon has none.

@@ -40,6 +40,7 @@ void CampaignMatchManager::OnStart() {
   campaignManager->lastMatchWasCampaign = true;
   finalBossConfig = Node().finalBoss;
   config = Node().matchConfig;
+  wavesLeft = Node().totalWaves;
   gravesLeft = Count(graves);
   SetUpBosses();
   PrepareMatch(true);
@@ -195,6 +196,7 @@ void CampaignMatchManager::GoToNextWave() {
   StartRoutine(WaitOneSec());
   if (IsWon()) return EndMatch(true);
   enemiesLeftObject->SetActive(true);
+  --wavesLeft;
   AdvanceWave();
   CountWave();
 }

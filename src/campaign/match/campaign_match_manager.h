@@ -75,5 +75,7 @@ class CampaignMatchManager : public BaseMatchManager {
   // Of the running wave.
   int spawnedEnemies = 0;
   int enemyCount = 0;
+  // Of the node's `totalWaves`.
+  int wavesLeft = 0;
   int gravesLeft = 0;
 };

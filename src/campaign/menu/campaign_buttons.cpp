@@ -13,7 +13,7 @@ REGISTER(UICampaignChapter) {
 
 REGISTER(UICampaignNode) {
   FIELDS(playBtn, nodeTitle, lockedIcon, bossIcon, stars, unlockedIconSprite, starsFilled, lockedScale, unlockedScale,
-         beacon);
+         beacon, rewardsContainer, rewardsPrefab);
 }
 
 void UICampaignChapter::Init(Campaign_Config* chapter, Action onClick, int progress) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/template.h"
 #include "engine/scene/component.h"
 
 class Button;
@@ -49,6 +50,9 @@ class UICampaignNode : public Component {
   Vec2 unlockedScale{1, 1};
   // Shown while it is the next one to win.
   Ref<SceneObject> beacon;
+  // Optional, and left as authored.
+  Ref<SceneObject> rewardsContainer;
+  Template<> rewardsPrefab;
 
   void Init(const Campaign_Node* node, const std::string& title, Action onPlay, bool unlocked);
   void Init(const std::string& title, Action onPlay, bool unlocked);

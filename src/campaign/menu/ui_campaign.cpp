@@ -4,6 +4,7 @@
 #include "campaign/menu/campaign_buttons.h"
 #include "campaign/menu/ui_campaign_battle_prep_menu.h"
 #include "campaign/model/campaign_node.h"
+#include "campaign/rewards/all_reward.h"
 #include "core/analytics/menu_analytics_events.h"
 #include "core/ui/panel_events.h"
 #include "core/ui/tabs.h"
@@ -12,7 +13,7 @@
 
 REGISTER(UICampaign) {
   FIELDS(panel, tabMenu, tabButtons, tabButton, campaigns, chapters, nodePrefab, finalNodePrefab, battlePrepMenu,
-         backgroundImage, campaignPanel, nodesPanel, mapScroll, nodeParent, paths);
+         backgroundImage, campaignPanel, nodesPanel, mapScroll, nodeParent, paths, rewardsPanel, campaignParent);
   METHODS(Show, Back);
 }
 

@@ -5,6 +5,7 @@
 #include "campaign/model/campaign_config.h"
 #include "engine/assets/template.h"
 
+class AllReward;
 class Campaign_Node;
 class Canvas;
 class Image;
@@ -39,6 +40,9 @@ class UICampaign : public Component {
   Ref<SceneObject> nodeParent;
   // By ArenaType.
   std::vector<Ref<SceneObject>> paths;
+  // Optional, and left as authored.
+  Ref<AllReward> rewardsPanel;
+  Ref<SceneObject> campaignParent;
 
   Campaign_Config* selectedCampaign = nullptr;
   Campaign_Node* selectedNode = nullptr;

@@ -9,7 +9,8 @@
 
 REGISTER(RewardInfo) { FIELDS(rewardName, rewardCount, rewardImage, backgroundImage, attackIcon); }
 REGISTER(AllReward) {
-  FIELDS(chest, CardInfoPrefab, parent, coinImage, unitsInventory, blastVFX, bannerObj, MainPanel, ContinueButton);
+  FIELDS(chest, CardInfoPrefab, parent, coinImage, unitsInventory, blastVFX, bannerObj, MainPanel, ContinueButton,
+         canvas, defaultOrder, waitBanner);
   METHODS(DestroyItemList);
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/assets/template.h"
 
+class Canvas;
 class ChestManager;
 class Image;
 class Label;
@@ -41,6 +42,10 @@ class AllReward : public Component {
   Ref<SceneObject> bannerObj;
   Ref<SceneObject> MainPanel;
   Ref<SceneObject> ContinueButton;
+  // Optional, and left as authored.
+  Ref<Canvas> canvas;
+  int defaultOrder = 0;
+  float waitBanner = 0;
 
   bool isOpen = false;
   bool containCoins = false;

@@ -7,7 +7,9 @@
 #include "core/util/singleton.h"
 #include "engine/engine.h"
 
-REGISTER(CoinTrophyManager) { FIELDS(coins, trophyPrefab, spawnPointTrophy, profile, bg); }
+REGISTER(CoinTrophyManager) {
+  FIELDS(coins, trophyPrefab, spawnPointTrophy, profile, bg, coinsTarget, trophyTarget, showRewards);
+}
 REGISTER(CoinAnimation, CoinTrophyManager) { FIELDS(defaultPosition); }
 REGISTER(PlayCoinAnim) { METHODS(PlayAnim); }
 

@@ -35,6 +35,10 @@ class CoinTrophyManager : public Component {
   Ref<SceneObject> spawnPointTrophy;
   ProfileData* profile = nullptr;
   Ref<SceneObject> bg;
+  // These have no say: each fly finds the counters by name.
+  Vec2 coinsTarget;
+  Vec2 trophyTarget;
+  bool showRewards = false;
 
   // The next load of the main menu starts the match's fly.
   bool canStart = false;

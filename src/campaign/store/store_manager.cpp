@@ -15,7 +15,7 @@ REGISTER(StoreManager) {
   FIELDS(chestManager, chestInventory, card, profile, getChest, storePannel, openChestPannel, allRewardPanel,
          noCoinPopup, chestImage, chestNameText, buyChestButton, buyChestButtonText, rarityChances, chestCommonQuantity,
          chestRareQuantity, chestEpicQuantity, claimButton, goldButtonText, rPanel, dailyReward, timeToWait,
-         quantityCommon, quantityRare, quantityEpic);
+         quantityCommon, quantityRare, quantityEpic, coinsItem, waitToPress);
   METHODS(ShowChestPannel, ShowChestPannelNew, BackToStore, CloseInfoPopul, checkChest, getCoinPannel, GetMaterials);
 }
 REGISTER(GoldRewardTime) {}

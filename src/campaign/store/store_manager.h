@@ -53,6 +53,9 @@ class StoreManager : public Component {
   Reward dailyReward;
   // Hours between two free rewards.
   int timeToWait = 0;
+  // Optional, and left as authored.
+  Ref<SceneObject> coinsItem;
+  float waitToPress = 4;
 
   // Offer a chest, plainly or with its chances.
   void ShowChestPannel(const std::string& chestName);
