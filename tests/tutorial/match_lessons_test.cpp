@@ -4,6 +4,7 @@
 #include "battle/towers/tower.h"
 #include "battle/towers/tower_pod.h"
 #include "board/boosters/booster_base.h"
+#include "board/boosters/booster_inventory.h"
 #include "board/grid/grid_cell.h"
 #include "campaign/campaign_game.h"
 #include "collection/unit.h"
@@ -54,7 +55,7 @@ TEST(FirstBattle, OpensOnceWhenTheTapComesLateInTheCountdown) {
   TutorialGame game;
   Completions done;
   game.PlayToText("Summoning Dragons");
-  game.Wait(1.5f);
+  game.Wait(2.55f);
   for (int i = 0; i < 4; ++i) game.TapAt({540, 900});
   game.Wait(2);
   EXPECT_EQ(std::ranges::count(done.ids, 0), 1);
@@ -73,11 +74,14 @@ TEST(FirstBattle, ALossRewindsTheSavedRecordAndPaysNoDragon) {
   EXPECT_EQ(done.ids, std::vector{11});
 }
 
-// A veteran in the training camp, whose deck, arena and booster are not the lesson's.
+// A veteran in the training camp, in an arena that is not the lesson's and with no booster chosen.
 class Duel : public testing::Test {
  protected:
   Duel() {
     game.pupil.fights = false;
+    game.Expect("Training");
+    BoosterInventory& boosters = Assets::Get<BoosterInventory>("booster_inventory");
+    boosters.SetPlayerSelectedBooster(boosters.items.back());
     game.Run("tap TrainingCampButton\ntap \"Train\"\nexpect \"Step 4\"");
   }
 

@@ -1,4 +1,5 @@
-#include "battle/match/match_events.h"
+#include <set>
+
 #include "campaign/campaign_manager.h"
 #include "core/profile/profile.h"
 #include "tutorial/tutorial_game.h"
@@ -7,7 +8,8 @@ namespace {
 constexpr int kSteps = 52;
 constexpr std::array kCheckpoints{0, 12, 24, 29, 33, 37, 48, 50};
 
-Wallet& Trophies() { return CampaignManager::Instance->profile->OnlineData(); }
+ProfileData& Player() { return *CampaignManager::Instance->profile; }
+double Trophies() { return Player().OnlineData().Get(OnlineDataFields::Trophies); }
 
 class WholeTutorial : public testing::TestWithParam<int> {
  protected:
@@ -43,7 +45,16 @@ TEST(TutorialSetbacks, LosingEachBattleOnceStillEndsInGraduation) {
     game.Side().TakeDamage(game.Side().castleHealth);
   }
   game.Graduate();
-  EXPECT_GT(Trophies().Get(OnlineDataFields::Trophies), 0);
+  EXPECT_GT(Trophies(), 0);
+}
+
+TEST(TutorialSetbacks, RunningOutOfEnergyOnlyMeansWaiting) {
+  TutorialGame game;
+  for (const int step : {13, 33}) {
+    game.PlayTo(step);
+    Player().Currencies().Set(CurrenciesDataFields::Energy, 0);
+  }
+  game.Graduate();
 }
 
 TEST(TutorialSetbacks, QuittingAtEveryStepResumesAtItsCheckpoint) {
@@ -73,12 +84,12 @@ TEST(TutorialReplay, EndsInTheMenuPaysNothingAndLeavesTheCampaignAlone) {
   const SaveFolder save("graduate");
   TutorialGame game({.data = save.path});
   game.Run("tap TrainingCampButton\ntap \"Train\"");
-  const double trophies = Trophies().Get(OnlineDataFields::Trophies);
+  const double trophies = Trophies();
   game.PlayToText("Step 4 Tutorial Complete");
   game.Graduate();
   game.Expect("Training complete");
   game.Run("tap \"Continue\"\nwait 5");
-  EXPECT_EQ(Trophies().Get(OnlineDataFields::Trophies), trophies);
+  EXPECT_EQ(Trophies(), trophies);
 
   game.pupil.PlayUntil(MatchPlayer::InMatch);
   game.Wait(3);

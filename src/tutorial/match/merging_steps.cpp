@@ -303,7 +303,10 @@ class Tutorial_Step13_1Summon : public GuidedMergeStep {
   }
 
   Routine GuideMerges() {
-    while (mergeNumber < kMerges && ShowPair()) {
+    while (mergeNumber < kMerges) {
+      const std::vector<Ref<TowerPod>> currentPair = FindPairs();
+      if (currentPair.empty()) break;
+      ShowDrag(currentPair[0]->object, currentPair[1]->object);
       co_await Until([this, before = mergeNumber] { return mergeNumber > before; });
       if (mergeNumber >= kMerges) break;
       co_await Seconds(kPodsSettle);
@@ -316,17 +319,15 @@ class Tutorial_Step13_1Summon : public GuidedMergeStep {
     HandOver();
   }
 
-  // Shows how to merge two dragons that have never been merged. False when there are none.
-  bool ShowPair() {
+  // The first two like dragons that have never been merged, if there are any.
+  static std::vector<Ref<TowerPod>> FindPairs() {
     const std::vector<Ref<TowerPod>>& pods = Player().towerPods;
     for (int i = 0; i < Count(pods); ++i) {
       for (int j = Count(pods) - 1; j > i; --j) {
-        if (!TowerMerge::CanMerge(pods[i], pods[j]) || pods[i]->tower->mergeLevel > 0) continue;
-        ShowDrag(pods[i]->object, pods[j]->object);
-        return true;
+        if (TowerMerge::CanMerge(pods[i], pods[j]) && pods[i]->tower->mergeLevel == 0) return {pods[i], pods[j]};
       }
     }
-    return false;
+    return {};
   }
 
   int mergeNumber = 0;
