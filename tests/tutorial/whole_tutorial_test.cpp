@@ -2,6 +2,7 @@
 
 #include "campaign/campaign_manager.h"
 #include "core/profile/profile.h"
+#include "playtest/auto_campaign.h"
 #include "tutorial/tutorial_game.h"
 
 namespace {
@@ -57,6 +58,14 @@ TEST(TutorialSetbacks, RunningOutOfEnergyOnlyMeansWaiting) {
   game.Graduate();
 }
 
+TEST(TutorialSetbacks, ACancelledSearchOnlyPutsOffTheDuelLesson) {
+  TutorialGame game;
+  game.PlayTo(37);
+  game.pupil.PlayUntil([] { return Sight::Shows("Cancel"); });
+  game.Run("tap \"Cancel\"\ntap StoreTab");
+  game.PlayToText("Step 4 PvP");
+}
+
 TEST(TutorialSetbacks, QuittingAtEveryStepResumesAtItsCheckpoint) {
   const SaveFolder save;
   DateTime clock = Clock::UtcNow();
@@ -91,7 +100,13 @@ TEST(TutorialReplay, EndsInTheMenuPaysNothingAndLeavesTheCampaignAlone) {
   game.Run("tap \"Continue\"\nwait 5");
   EXPECT_EQ(Trophies(), trophies);
 
-  game.pupil.PlayUntil(MatchPlayer::InMatch);
+  MatchPlayer player(game);
+  const float deadline = Time::RealNow() + 60;
+  while (!MatchPlayer::InMatch()) {
+    ApproachCampaignBattle(game, player);
+    game.Wait(0.5f);
+    ASSERT_LT(Time::RealNow(), deadline);
+  }
   game.Wait(3);
   EXPECT_FALSE(game.Match().InTutorial);
 }

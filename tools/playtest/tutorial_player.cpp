@@ -52,7 +52,7 @@ void TutorialPlayer::Act() {
   } else if (TapAny({"Consent/Frame/Accept", "ClaimMilestone", "\"Continue\"", "\"OK\"", "PlayAnyway"})) {
     lastGuided = Time::RealNow();
   } else if (InMenu() && Time::RealNow() - lastGuided > kPatienceInMenu) {
-    ApproachCampaignBattle(pilot, player);
+    SeekBattle();
   }
   pilot.Wait(kGlanceSeconds);
 }
@@ -94,6 +94,20 @@ void TutorialPlayer::CopyDrag(Ref<SceneObject> hand) {
       },
       kLongestGesture);
   if (jumped) player.DragBetween(hand->Position(), end);
+}
+
+// Out of whatever is open, and on to a duel once Play is unlocked; until then, to the campaign.
+void TutorialPlayer::SeekBattle() {
+  if (TapAny({"\"Okay\"", "Close", "LadderClose"})) return;
+  // The word is also a piece of "Collection".
+  for (const Ref<SceneObject>& label : Sight::Find("\"Collect\"")) {
+    if (label->GetComponent<Label>()->text == "Collect" && player.Tap(label)) return;
+  }
+  if (Sight::Shows("Tap to continue")) return player.TapAt(Screen::Size() / 2);
+  if (!FindObject("PlaySlot/Play")) return ApproachCampaignBattle(pilot, player);
+  if (!TapAny({"PlaySlot/Play", "BattleTab"})) return pilot.Back();
+  // The search takes a while.
+  lastGuided = Time::RealNow();
 }
 
 bool TutorialPlayer::TapAny(std::initializer_list<const char*> targets) {

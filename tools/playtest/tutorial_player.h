@@ -23,6 +23,7 @@ class TutorialPlayer {
   bool AnswerMessage();
   bool FollowHand();
   void CopyDrag(Ref<SceneObject> hand);
+  void SeekBattle();
   bool TapAny(std::initializer_list<const char*> targets);
 
   Pilot& pilot;
