@@ -18,6 +18,14 @@ void GuidedStep::StartStep() {
   Begin();
 }
 
+void GuidedStep::OnDestroy() {
+  if (!isPlaying || isCompleted || !TutorialCommonCanvas::Instance) return;
+  HidePointer();
+  Overlay().DisableAll();
+  Overlay().customButton->object->SetActive(false);
+  if (Time::Scale() == 0) Time::SetScale(1);
+}
+
 TutorialCommonCanvas& GuidedStep::Overlay() { return *TutorialCommonCanvas::Instance; }
 
 void GuidedStep::ShowMessage(Action onTap) { ShowBox(Overlay().messageCanvas, onTap, onTap != nullptr, false); }

@@ -25,6 +25,8 @@ class GuidedStep : public TutorialStep {
   void ShowStep(bool show) { showStep = show; }
   bool CanStart() override { return showStep; }
   void StartStep() final;
+  // A lesson whose scene is left half way takes its message and hand with it.
+  void OnDestroy() override;
 
  protected:
   explicit GuidedStep(std::string message = "") : Message(std::move(message)) {}

@@ -165,6 +165,14 @@ TEST_F(Duel, SkippingWhileTimeStandsStillLeavesAPlayableGame) {
   EXPECT_FALSE(game.Match().InTutorial);
 }
 
+TEST_F(Duel, LeavingTheSceneTakesTheLessonOffTheScreen) {
+  game.PlayToText("converted cells");
+  game.OpenScene("Main-UI");
+  game.Step(2);
+  EXPECT_FALSE(Sight::Shows("converted cells") || FindObject("TutorialHand"));
+  EXPECT_EQ(Time::Scale(), 1);
+}
+
 // The steps that the tutorial's list leaves out, chained in a battle of their own.
 class SpareLessons : public testing::Test {
  protected:

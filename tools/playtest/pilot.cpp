@@ -174,7 +174,7 @@ void Pilot::Monkey(float seconds) {
     const int roll = dice.Range(0, 100);
     const Vec2 point = roll % 3 == 0 ? anywhere() : somethingToPress();
     const Ref<SceneObject> pressed = Pointer::PressTarget(Pointer::Raycast(point));
-    if (pressed && (pressed->name == "ConfirmQuit" || pressed->name == "ShowCheats")) continue;
+    if (pressed && (pressed->name == "ConfirmQuit" || Text::Contains(pressed->Path(), "/Developer/"))) continue;
     if (roll < 72) {
       TapAt(point);
     } else if (roll < 92) {
