@@ -67,7 +67,8 @@ Engine::Engine(Settings given) : settings(std::move(given)) {
   frameClock = {};
   KeepFreedMemory();
   for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { Application::Quit(); });
-  std::signal(SIGPIPE, SIG_IGN);
+  // A closed connection or a limit on file size fails the one write, and must not end the game.
+  for (const int signal : {SIGPIPE, SIGXFSZ}) std::signal(signal, SIG_IGN);
 
   std::vector<std::filesystem::path> folders{QUORVALE_CONTENT_SOURCE, QUORVALE_CONTENT_BUILT};
   folders.insert(folders.end(), settings.extraContent.begin(), settings.extraContent.end());

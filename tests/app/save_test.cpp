@@ -1,6 +1,8 @@
+#include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <csignal>
 
 #include "app/save_file.h"
@@ -138,23 +140,42 @@ TEST(Save, AFailedWriteIsLoggedAndLeavesTheOldFile) {
   EXPECT_EQ(Files::Read(File()), Fixture());
 }
 
-TEST(Save, AKillDuringAWriteLeavesAWholeSave) {
+TEST(Save, AKillDuringAWriteLosesNothingThatWasSaved) {
+  constexpr int kKills = 200;
   constexpr size_t kBallast = 50'000;
-  Saves saves = OpenWith(Fixture());
-  saves.LoadedSave()->SetString("ballast", std::string(kBallast, 'x'));
-  saves.Save();
-  for (int round = 0; round < 25; ++round) {
+  Saves first = OpenWith(Fixture());
+  first.LoadedSave()->SetString("ballast", std::string(kBallast, 'x'));
+  first.Save();
+  // The writers count their finished writes where this process can see it.
+  void* shared = mmap(nullptr, sizeof(int), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+  std::atomic<int>& finished = *new (shared) std::atomic<int>(0);
+
+  int leftHalfDone = 0;
+  for (int round = 0; round <= kKills; ++round) {
+    Saves saves = Open();
+    ASSERT_TRUE(saves.HasValidSave()) << round;
+    ASSERT_EQ(saves.LoadedSave()->GetString("ballast", "").size(), kBallast);
+    ASSERT_GE(saves.LoadedSave()->GetInt("writes", 0), finished);
+    if (round == kKills) break;
+
+    const int before = finished;
     const pid_t writer = fork();
     ASSERT_GE(writer, 0);
-    while (writer == 0) saves.Save();
-    usleep(1500 * round);
+    while (writer == 0) {
+      saves.LoadedSave()->SetInt("writes", finished + 1);
+      saves.Save();
+      ++finished;
+    }
+    // The first write clears what the last kill left. Most kills then wait for the next one to reach the disk.
+    while (finished == before) usleep(100);
+    while (round % 4 != 0 && !Files::Exists(File(".tmp"))) usleep(10);
+    usleep(round % 20 * round);
     kill(writer, SIGKILL);
     waitpid(writer, nullptr, 0);
-
-    const Saves survivor = Open();
-    ASSERT_TRUE(survivor.HasValidSave()) << round;
-    EXPECT_EQ(survivor.LoadedSave()->GetString("ballast", "").size(), kBallast);
+    leftHalfDone += Files::Exists(File(".tmp"));
   }
+  EXPECT_GT(leftHalfDone, 0);
+  RecordProperty("leftHalfDone", leftHalfDone);
 }
 
 TEST(Save, PassesThroughEitherCompressor) {
