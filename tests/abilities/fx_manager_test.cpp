@@ -14,7 +14,7 @@ class NamedEffects : public testing::Test {
 }  // namespace
 
 TEST_F(NamedEffects, ArePlacedOnceAndReusedInPoolOrder) {
-  const Ref<VFX> first = FxManager::Show("FX_Stun", dragon, {0, 0.5f}, false, true, {}, 3);
+  const Ref<VFX> first = FxManager::Show("FX_Stun", dragon, {0, 0.5f}, false, true, nullptr, {}, 3);
   const Ref<VFX> second = FxManager::Show("FX_Stun", dragon);
   EXPECT_NE(first, second);
   dragon->SetPosition({});
@@ -39,7 +39,7 @@ TEST_F(NamedEffects, AnUnknownNameIsLoggedAndShowsNothing) {
 TEST_F(NamedEffects, TheBlockerStaysUntilItsLastShowingEnds) {
   int ended = 0;
   const Ref<SceneObject> blocker = manager->Find("BlockScreen");
-  const Ref<VFX> first = FxManager::Show("Sleep", dragon, {}, true, false, [&] { ++ended; });
+  const Ref<VFX> first = FxManager::Show("Sleep", dragon, {}, true, false, nullptr, [&] { ++ended; });
   const Ref<VFX> second = FxManager::Show("Sleep", dragon, {}, true, false);
   first->HideFX();
   EXPECT_EQ(ended, 1);

@@ -18,6 +18,8 @@ class BossVFX : public Component {
   Ref<SceneObject> spiritsParticlesObj;
   Ref<SceneObject> targetPosition;
   bool IsCompleted = true;
+  // Never invoked: the spawner watches `IsCompleted`.
+  Callback<> OnComplete;
 
   // Call it while the zombies are still on the spawner's list.
   void PlayAnim();

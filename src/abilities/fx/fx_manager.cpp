@@ -33,7 +33,7 @@ Ref<VFX> FxManager::Fetch(const std::string& name) {
 }
 
 Ref<VFX> FxManager::Show(const std::string& name, Ref<SceneObject> position, Vec2 offset, bool willBlockWholeScreen,
-                         bool hideAuto, Action callback, float showDurationOverride) {
+                         bool hideAuto, Ref<SceneObject> whereToEnd, Action callback, float showDurationOverride) {
   const Ref<VFX> vfx = vfxFetched = Fetch(name);
   if (!vfx) return nullptr;
   if (willBlockWholeScreen) {
@@ -44,7 +44,7 @@ Ref<VFX> FxManager::Show(const std::string& name, Ref<SceneObject> position, Vec
     if (blocked && --currentActiveVFXWithBlockScreen <= 0) blockScreen->SetActive(false);
     if (callback) callback();
   };
-  vfx->ShowFX(position, offset, willBlockWholeScreen, onHidden, hideAuto, showDurationOverride);
+  vfx->ShowFX(position, offset, willBlockWholeScreen, onHidden, hideAuto, whereToEnd, showDurationOverride);
   return vfx;
 }
 

@@ -24,8 +24,8 @@ class FxManager : public Component {
   // Places the effect once; by default it hides itself after its show time. An empty or unknown name
   // shows nothing and gives an empty Ref.
   static Ref<VFX> Show(const std::string& name, Ref<SceneObject> position, Vec2 offset = {},
-                       bool willBlockWholeScreen = false, bool hideAuto = true, Action callback = {},
-                       float showDurationOverride = 0);
+                       bool willBlockWholeScreen = false, bool hideAuto = true, Ref<SceneObject> whereToEnd = nullptr,
+                       Action callback = {}, float showDurationOverride = 0);
   // An effect that stays until its owner hides it.
   static Ref<VFX> ShowHeld(const std::string& name, Ref<SceneObject> position, Vec2 offset = {});
   // "ManaGain" with this text, just above the position.

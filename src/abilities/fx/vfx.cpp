@@ -13,9 +13,9 @@ void VFX::OnCreate() {
 }
 
 void VFX::ShowFX(Ref<SceneObject> position, Vec2 offset, bool blockScreen, HideCallback callBack, bool hideAuto,
-                 float showDurationOverride) {
+                 Ref<SceneObject> whereToEnd, float showDurationOverride) {
   if (showDurationOverride != 0) showDuration = showDurationOverride;
-  ShowFX(position, offset, blockScreen, std::move(callBack), Ref<SceneObject>());
+  ShowFX(position, offset, blockScreen, std::move(callBack), whereToEnd);
   if (hideAuto) CallAfter(showDuration, &VFX::HideFX);
 }
 

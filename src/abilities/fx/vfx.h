@@ -21,9 +21,11 @@ class VFX : public Component {
   void OnCreate() override;
   void OnLateUpdate() override;
 
-  // Places the effect once, if given a position. A duration override stays for later showings.
+  // Places the effect once, if given a position; `whereToEnd` is for kinds of effect that travel. A
+  // duration override stays for later showings.
   void ShowFX(Ref<SceneObject> position = nullptr, Vec2 offset = {}, bool blockScreen = false,
-              HideCallback callBack = {}, bool hideAuto = false, float showDurationOverride = 0);
+              HideCallback callBack = {}, bool hideAuto = false, Ref<SceneObject> whereToEnd = nullptr,
+              float showDurationOverride = 0);
   virtual void HideFX();
   // Keeps its present offset from the leader until it is hidden, and hides when the leader goes.
   // A pooled effect must never be made a child instead: it would die with its parent.

@@ -169,7 +169,7 @@ void Enemy::SetIsStunned(bool stunned) {
   const auto forget = [self = Ref<Enemy>(this)] {
     if (self) self->stunVFX = nullptr;
   };
-  stunVFX = FxManager::Show("FX_Stun", object, kOverhead, false, true, forget, stunDuration);
+  stunVFX = FxManager::Show("FX_Stun", object, kOverhead, false, true, nullptr, forget, stunDuration);
   Sounds::PlayCached("SFX_Stun");
 }
 

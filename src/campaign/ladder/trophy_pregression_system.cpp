@@ -10,6 +10,7 @@
 #include "campaign/rewards/coin_trophy_manager.h"
 #include "campaign/rewards/reward_analytics_events.h"
 #include "campaign/rewards/reward_panel.h"
+#include "collection/boosters/ui_booster_selection.h"
 #include "collection/units_inventory.h"
 #include "core/profile/profile.h"
 #include "core/ui/panel_events.h"
@@ -23,7 +24,7 @@ REGISTER(TrophyPregressionSystem) {
          uiTabbtns, mask, darkTint, container, arenaGroup, canvas, trophiesText, scrollRect, viewPortTransform, line,
          maxLine, homePointer, homePointerIcon, homeBarTransform, homeBar, lobbyArenaParent, rewardPanel,
          allRewardsPanel, layoutGroups, contentSizeFitters, layoutToRebuild, progressionPanel, contentPanel,
-         scrollRectTransform);
+         scrollRectTransform, boosterSelection, arenaObject, rewardObject);
   METHODS(ShowPanel, ClosePanel, OnClickCloseProgression, OnScroll);
 }
 

@@ -19,9 +19,10 @@ class ProgressionSystem;
 class RewardPanel;
 class ScrollView;
 class SizeFitter;
-class UIArenaGroup;
-class UITabMenu;
 class UI_TabButtons;
+class UIArenaGroup;
+class UIBoosterSelection;
+class UITabMenu;
 class UnitsInventory;
 struct Reward;
 
@@ -64,6 +65,9 @@ class TrophyPregressionSystem : public Component {
   std::vector<Ref<SizeFitter>> contentSizeFitters;
   Ref<SceneObject> layoutToRebuild;
   // Optional, and left as authored.
+  Ref<UIBoosterSelection> boosterSelection;
+  std::vector<Ref<SceneObject>> arenaObject;
+  std::vector<Ref<SceneObject>> rewardObject;
   Ref<SceneObject> progressionPanel;
   Ref<SceneObject> contentPanel;
   Ref<SceneObject> scrollRectTransform;

@@ -122,6 +122,14 @@ void UIArenaItem::GrantChest(const Reward& reward, std::vector<RolledChest>& che
   EventManager::Raise(CHEST_REWARD(0, 0, {line}, "", 0));
 }
 
+Routine UIArenaItem::OpenChestsInTurn() {
+  for (const Reward& reward : item->reward.RewardItems) {
+    const ChestData* chest = trophyPregression->chestInventory->GetChestByName(reward.Tags().at(0));
+    if (chest) co_await ShowChests({trophyPregression->chestManager->Roll(*chest)});
+  }
+  RedeemAll();
+}
+
 Routine UIArenaItem::ShowClaim(std::vector<RolledChest> chests) {
   co_await ShowChests(std::move(chests));
   RedeemAll();

@@ -58,6 +58,8 @@ class UIArenaItem : public IProgressItem {
  private:
   void OpenCampaign();
   void GrantChest(const Reward& reward, std::vector<RolledChest>& chests);
+  // Rolls each chest of the bundle only as it is shown.
+  Routine OpenChestsInTurn();
   Routine ShowClaim(std::vector<RolledChest> chests);
   void RedeemAll();
 

@@ -32,13 +32,12 @@ constexpr int kMinutesPerDay = 24 * kMinutesPerHour;
 constexpr int kDeveloperMaterials = 100;
 constexpr int kDeveloperDust = 5000;
 
-// Without a timestamp, the last time that the clock showed the stored hour and minute.
-DateTime StoredClaimTime() {
+// Without a timestamp, the last time that the clock showed this minute of the day.
+DateTime StoredClaimTime(int firstTime) {
   if (const std::optional<DateTime> stamp = DateTime::Parse(Prefs::GetString(kTimestampKey))) return *stamp;
   const DateTime::Parts now = Clock::LocalNow().Split();
-  const int claimed = StoreManager::calcToMinutes(Prefs::GetInt(kHourKey), Prefs::GetInt(kMinuteKey));
   const int minutesAgo =
-      (StoreManager::calcToMinutes(now.hour, now.minute) - claimed + kMinutesPerDay) % kMinutesPerDay;
+      (StoreManager::calcToMinutes(now.hour, now.minute) - firstTime + kMinutesPerDay) % kMinutesPerDay;
   return Clock::ServerNow() + TimeSpan::FromSeconds(-kSecondsPerMinute * minutesAgo);
 }
 }  // namespace
@@ -46,7 +45,9 @@ DateTime StoredClaimTime() {
 void StoreManager::OnStart() {
   if (!Prefs::Has(kHourKey)) return;
   canGetReward = Prefs::GetInt(kClaimableKey) != 0;
-  lastClaim = StoredClaimTime();
+  firstH = Prefs::GetInt(kHourKey);
+  firstM = Prefs::GetInt(kMinuteKey);
+  lastClaim = StoredClaimTime(calcToMinutes(firstH, firstM));
   getTime();
 }
 
@@ -82,9 +83,11 @@ void StoreManager::getCoinPannel() {
   canGetReward = false;
   lastClaim = Clock::ServerNow();
   const DateTime::Parts local = Clock::LocalNow().Split();
+  firstH = local.hour;
+  firstM = local.minute;
   Prefs::SetInt(kClaimableKey, 0);
-  Prefs::SetInt(kHourKey, local.hour);
-  Prefs::SetInt(kMinuteKey, local.minute);
+  Prefs::SetInt(kHourKey, firstH);
+  Prefs::SetInt(kMinuteKey, firstM);
   Prefs::SetString(kTimestampKey, lastClaim.ToString());
   getTime();
   EventManager::Raise(STORE_DAILY_REWARD("Coins", ToInt(dailyReward.amount)));

@@ -85,6 +85,9 @@ class StoreManager : public Component {
   const ChestData* chest = nullptr;
   bool canOpen = true;
   bool canGetReward = true;
+  // The local hour and minute of the last claim, which stand in for a missing timestamp.
+  int firstH = 0;
+  int firstM = 0;
   DateTime lastClaim;
   // Minutes since then.
   int timePassed = 0;
