@@ -53,6 +53,7 @@ Routine GameManager::LoadData() {
 
 void GameManager::HandOverRecords() {
   SaveFile& save = saveFile();
+  save.CapCounts();
   profileData->SetProfile(save.profile);
   unitsInventory->SetInventory(Share(save.cards));
   unitsInventory->SetDecksData(save.deckData, Share(save.campaignDeckData));

@@ -43,5 +43,8 @@ class SaveFile : public Core::SaveFile<SaveHeader> {
   Records<CampaignConfigSaveData> campaignConfigSaveData;
   Records<CampaignNodeSaveData> campaignNodeSaveData;
   Records<Card> cards;
+
+  // Brings back any count that is beyond what play can reach, where the next reward would make it overflow.
+  void CapCounts();
 };
 }  // namespace Zv::TowerDefence

@@ -31,7 +31,8 @@ void EnergyManager::OnStart() {
     return SaveData();
   }
 
-  lastRewardTime = DateTime::Parse(Prefs::GetString(kTimerKey)).value_or(currentTime);
+  // A damaged stamp in the future would stop the refill until then.
+  lastRewardTime = std::min(DateTime::Parse(Prefs::GetString(kTimerKey)).value_or(currentTime), currentTime);
   const int missedPeriods = std::min(ToInt(SecondsSinceReward() / energyRewardTime), maxEnergy);
   if (missedPeriods * energyReward > 0) Grant(missedPeriods * energyReward);
   SetFull(Energy() >= maxEnergy);

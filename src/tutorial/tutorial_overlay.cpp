@@ -71,6 +71,10 @@ void FTUE_Pointer::AddPointerListener(Action listener) { m_handButton->onClick.A
 
 void TutorialCommonCanvas::OnCreate() {
   if (KeepFirstInstance(Instance, this) && !object->Parent()) object->KeepAcrossScenes();
+  // A step goes with its scene, and what it has put up here would call on it at the next tap.
+  Scenes::onLoaded.Add(this, [this](const std::string& scene) {
+    if (scene == Scenes::ActiveName()) TakeDown();
+  });
 }
 
 void TutorialCommonCanvas::DisableAll() {
@@ -81,11 +85,15 @@ void TutorialCommonCanvas::DisableAll() {
   skipTutorialButton->object->SetActive(false);
 }
 
-void TutorialCommonCanvas::Clear() {
+void TutorialCommonCanvas::TakeDown() {
   DisableAll();
   customButton->object->SetActive(false);
   darkPanel->SetActive(false);
   Tweens::KillAllOn(pointerCanvas->HandRectTransform());
+}
+
+void TutorialCommonCanvas::Clear() {
+  TakeDown();
   skipTutorialButton->onClick.Clear();
   tutorialEnabled = false;
 }

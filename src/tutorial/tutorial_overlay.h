@@ -85,4 +85,7 @@ class TutorialCommonCanvas : public Component {
   void Clear();
 
   void OnCreate() override;
+
+ private:
+  void TakeDown();
 };

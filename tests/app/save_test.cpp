@@ -118,6 +118,16 @@ TEST(Save, NoTruncatedFileIsTakenForASave) {
   }
 }
 
+TEST(Save, CountsOutOfAllReachAreBroughtBackAndOthersKept) {
+  const Saves saves = OpenWith(HeaderLine() + R"({"materialsData":[2147483647,-5,20],"profile":{"currencies":)"
+                                              R"({"currencies":[{"Key":0,"Value":1e308},{"Key":3,"Value":7.5}]}}})");
+  SaveFile& save = *saves.LoadedSave();
+  save.CapCounts();
+  EXPECT_EQ(save.materialsData, (std::vector{1'000'000'000, 0, 20}));
+  EXPECT_EQ(save.profile->currencies->Get(CurrenciesDataFields::Coins), 1e9);
+  EXPECT_EQ(save.profile->currencies->Get(CurrenciesDataFields::Dust), 7.5);
+}
+
 TEST(Save, PlayTimeGrowsFromWriteToWrite) {
   Clock::Script(*DateTime::Parse("2026-03-01T00:00:00Z"));
   Saves saves = OpenWith(Fixture());

@@ -40,6 +40,18 @@ TEST(Cheats, TheMenuPageFillsTheWalletsAndOpensTheCampaign) {
   EXPECT_TRUE(Assets::Get<Campaign_Config>("campaign/chapter2/chapter").SaveData->unlocked);
 }
 
+TEST(Cheats, LeavingInTheMiddleOfALessonTakesItsMessageAway) {
+  const SaveFolder save("graduate");
+  ProgressGame game(save);
+  OpenCheats(game);
+  game.Tap("\"Replay duel\"");
+  const auto guideShows = [] { return Sight::IsVisible(TutorialCommonCanvas::Instance->object); };
+  ASSERT_TRUE(game.WaitUntil(guideShows));
+  game.Run("tap CheatsButton\ntap \"To the menu\"");
+  ASSERT_TRUE(game.WaitUntil([] { return Scenes::ActiveName() == "Main-UI"; }));
+  EXPECT_FALSE(guideShows());
+}
+
 TEST(Cheats, ASkipEndsAReplayAndLeavesNothingOfIt) {
   const SaveFolder save("graduate");
   ProgressGame game(save);

@@ -14,6 +14,7 @@
 #include "engine/assets/binary.h"
 #include "engine/engine.h"
 #include "playtest/match_player.h"
+#include "playtest/sight.h"
 #include "soak/mutation.h"
 #include "soak/run.h"
 #include "soak/way_home.h"
@@ -162,8 +163,8 @@ void FightBriefly(Pilot& pilot, bool campaign, bool win) {
   for (const float end = Time::RealNow() + kBattleSeconds; MatchPlayer::InMatch(); player.Play()) {
     if (Time::RealNow() > end) return Match().EndMatch(win);
   }
-  // Only the campaign has a price.
-  if (!campaign) throw PlayFailure("no match has begun");
+  // The damage may have cost the energy for the one, or the node that unlocks the other.
+  if (!campaign && !Sight::Find("PlaySlot/Play").empty()) throw PlayFailure("no match has begun");
 }
 
 void LookAround(Pilot& pilot, RandomStream& dice) {

@@ -4,6 +4,7 @@
 #include "playtest/auto_campaign.h"
 #include "playtest/sight.h"
 #include "playtest/tutorial_player.h"
+#include "tutorial/cheats/game_cheats.h"
 #include "tutorial/tutorial_system.h"
 
 namespace {
@@ -11,6 +12,7 @@ constexpr int kMostGlances = 150;
 constexpr int kGlancesForABattle = 60;
 constexpr int kMostBackKeys = 8;
 constexpr float kGlanceSeconds = 0.4f;
+constexpr float kSceneChangeSeconds = 2;
 constexpr float kLongestMatch = 30 * 60;
 constexpr const char* kWaysOut[] = {
     "Consent/Frame/Accept", "ClaimMilestone", "\"Continue\"", "\"OK\"",       "Close",     "CloseTip",
@@ -25,19 +27,23 @@ bool InTutorial() {
   return tutorial && tutorial->isPlaying;
 }
 
-bool AtHome() { return !InTutorial() && CanPress("PlaySlot/Play"); }
+bool AtHome() { return !InTutorial() && CanPress("PlaySlot"); }
 
 bool TapAny(MatchPlayer& player, const auto& targets) {
   return std::ranges::any_of(targets, [&](const char* target) { return player.TapNamed(target); });
 }
 
-// The developer panels may have been left open over anything, and the speed changed on purpose.
-void PutCheatsAway(MatchPlayer& player) {
-  const Ref<SceneObject> speed = FindObject("Cheats")->Find("MatchCheats/Frame/GameSpeed");
-  speed->GetComponent<Slider>()->SetValue(1);
+void PutCheatsAway(Pilot& pilot, MatchPlayer& player) {
+  const Ref<GameCheats> cheats = FindInScene<GameCheats>();
+  if (!cheats->cheatsButton->IsActive()) return;
+  // The speed may have been changed on purpose.
+  cheats->timeScalseSlider->SetValue(1);
+  pilot.Wait(kSceneChangeSeconds);
   for (const char* panel : {"CampaignCheats", "MenuCheats", "MatchCheats"}) {
     player.TapNamed(fmt::format("{}/Frame/Close", panel));
   }
+  // The cheats can start any lesson, or end it, without what it builds on. They also hold the way out of that.
+  if (InTutorial()) cheats->SkipTutorial();
 }
 
 void PlayMatchOut(MatchPlayer& player) {
@@ -64,7 +70,7 @@ bool BackKeyAsksToQuit(Pilot& pilot) {
 
 void FindWayHome(Pilot& pilot) {
   MatchPlayer player(pilot);
-  PutCheatsAway(player);
+  PutCheatsAway(pilot, player);
   for (int glance = 1; glance <= kMostGlances; ++glance) {
     pilot.Wait(kGlanceSeconds);
     if (InTutorial()) {

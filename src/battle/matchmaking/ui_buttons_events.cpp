@@ -65,4 +65,7 @@ void UIButtonsEvents::Play() {
 
 void UIButtonsEvents::ShowPanel(Ref<UIPanel> panel) { uiTabMenu->ShowPanel(panel); }
 
-void UIButtonsEvents::IncreaseIgnoreTimes() { Prefs::SetInt(kIgnoredKey, ++ignoredTimes); }
+void UIButtonsEvents::IncreaseIgnoreTimes() {
+  ignoredTimes = ToInt(ignoredTimes + 1.0);
+  Prefs::SetInt(kIgnoredKey, ignoredTimes);
+}

@@ -45,8 +45,8 @@ DateTime StoredClaimTime(int firstTime) {
 void StoreManager::OnStart() {
   if (!Prefs::Has(kHourKey)) return;
   canGetReward = Prefs::GetInt(kClaimableKey) != 0;
-  firstH = Prefs::GetInt(kHourKey);
-  firstM = Prefs::GetInt(kMinuteKey);
+  firstH = Prefs::GetInt(kHourKey) % 24;
+  firstM = Prefs::GetInt(kMinuteKey) % kMinutesPerHour;
   lastClaim = StoredClaimTime(calcToMinutes(firstH, firstM));
   getTime();
 }

@@ -102,7 +102,11 @@ void GameCheats::ShowCampaignCheats(bool show) {
   mainMenuPanel->SetActive(!show);
 }
 
-void GameCheats::BackToMainMenu() { EventManager::Raise(BackToMainMenu_Event()); }
+void GameCheats::BackToMainMenu() {
+  EventManager::Raise(BackToMainMenu_Event());
+  // A lesson may have stopped the clock.
+  if (Time::Scale() == 0) ResetTimeScale();
+}
 
 void GameCheats::AddTrophies(int amount) { profile->OnlineData().Add(OnlineDataFields::Trophies, amount); }
 void GameCheats::RemoveTrophies(int amount) { profile->OnlineData().Substract(OnlineDataFields::Trophies, amount); }
@@ -138,7 +142,6 @@ void GameCheats::SkipTutorial() {
   tutorialSystem->Play(record, 0);
   BackToMainMenu();
   TutorialCommonCanvas::Instance->Clear();
-  // A lesson may have stopped the clock.
   ResetTimeScale();
 }
 
