@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # long_run.sh [FIRST_SEED]
-# The long form of the tests named Soak: twelve game-hours of the monkey, a third of them under the sanitizers,
+# The long form of the tests named Soak: fifteen game-hours of the monkey, a third of them under the sanitizers,
 # and the fuzzers. It prints what failed; the same line given to `soak` plays it again.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -15,7 +15,7 @@ trial() {
 }
 
 {
-  for kind in new resumed graduate veteran; do
+  for kind in new resumed graduate veteran late; do
     trial build/bin/soak 12 monkey $kind 600
     # This is a debug build too, so the monkey finds the cheats.
     trial build/sanitize/bin/soak 6 monkey $kind 600

@@ -6,7 +6,7 @@
 
 namespace {
 constexpr const char* kUsage =
-    "usage: soak FIRST_SEED LAST_SEED monkey new|resumed|graduate|veteran SECONDS\n"
+    "usage: soak FIRST_SEED LAST_SEED monkey new|resumed|graduate|veteran|late SECONDS\n"
     "       soak FIRST_SEED LAST_SEED read save|preferences|leaderboard|analytics|csv INPUTS\n"
     "       soak FIRST_SEED LAST_SEED damaged";
 

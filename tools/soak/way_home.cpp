@@ -8,15 +8,15 @@
 #include "tutorial/tutorial_system.h"
 
 namespace {
-constexpr int kMostGlances = 150;
+constexpr int kMostGlances = 300;
 constexpr int kGlancesForABattle = 60;
 constexpr int kMostBackKeys = 8;
 constexpr float kGlanceSeconds = 0.4f;
 constexpr float kSceneChangeSeconds = 2;
 constexpr float kLongestMatch = 30 * 60;
 constexpr const char* kWaysOut[] = {
-    "Consent/Frame/Accept", "ClaimMilestone", "\"Continue\"", "\"OK\"",       "Close",     "CloseTip",
-    "LadderClose",          "ClosePrep",      "CancelPick",   "CancelSearch", "\"Later\"", "BattleTab"};
+    "Consent/Frame/Accept", "CollectReward", "ClaimMilestone", "\"Continue\"", "\"OK\"",    "Close",    "CloseTip",
+    "LadderClose",          "ClosePrep",     "CancelPick",     "CancelSearch", "\"Later\"", "BattleTab"};
 
 bool CanPress(std::string_view target) {
   return std::ranges::any_of(Sight::Find(target), [](auto object) { return Sight::PressPoint(object).has_value(); });
