@@ -16,16 +16,14 @@ if said=$(env -u DISPLAY -u WAYLAND_DISPLAY timeout 60 "$bin/quorvale" 2>&1); th
 fi
 grep 'no display' <<<"$said"
 
-printf 'scene Gallery\nexpect "A dialog" 60\n' | "$bin/playtest" --window - &
+# The script only gets as far as printing the tree once a click has opened the dialog.
+seen=$XDG_DATA_HOME/tree
+"$bin/playtest" --window - >"$seen" <<<$'scene Gallery\nexpect "A dialog" 120\ntree' &
 game=$!
-window=$(timeout 60 xdotool search --sync --name Quorvale | head -n 1)
-
-# The script only gets past its `expect` once a click has opened the dialog. Asked to quit before
-# that, it fails.
-for _ in $(seq 8); do
-  sleep 0.5
-  xdotool mousemove --window "$window" 80 172 click 1
+until [ -s "$seen" ]; do
+  kill -0 $game
+  xdotool search --name Quorvale mousemove --window %1 80 172 click 1 2>/dev/null || true
+  sleep 0.3
 done
-sleep 1
 kill -TERM $game
 wait $game
