@@ -7,6 +7,7 @@
 #include "campaign/model/campaigns_container.h"
 #include "collection/units_inventory.h"
 #include "engine/engine.h"
+#include "playtest/sight.h"
 #include "playtest/tutorial_player.h"
 #include "soak/run.h"
 #include "soak/way_home.h"
@@ -15,6 +16,8 @@
 using Zv::TowerDefence::GameManager;
 
 namespace {
+constexpr int kTapsOfARummage = 150;
+constexpr int kLongestPauseFrames = 30;
 constexpr int kBoostersOfEachKind = 5;
 constexpr int kLongestLessonSpell = 40;
 constexpr int kLongestSpell = 240;
@@ -59,13 +62,30 @@ void FollowGuide(Pilot& pilot, int seconds) {
   for (const float end = Time::RealNow() + seconds; Time::RealNow() < end;) pupil.Act();
 }
 
+// The monkey seldom gets four screens deep. This goes for the control that it has pressed least.
+void Rummage(Pilot& pilot, RandomStream& dice, std::map<std::string, int>& presses) {
+  for (int tap = 0; tap < kTapsOfARummage && !MatchPlayer::InMatch(); ++tap) {
+    std::vector<Ref<SceneObject>> controls = Sight::ReachableControls();
+    std::erase_if(controls, [](const Ref<SceneObject>& control) { return control->name == "ConfirmQuit"; });
+    if (!controls.empty()) {
+      std::ranges::rotate(controls, controls.begin() + dice.Range(0, Count(controls)));
+      const Ref<SceneObject> control = std::ranges::min(controls, {}, [&](auto it) { return presses[it->Path()]; });
+      ++presses[control->Path()];
+      pilot.TapAt(Camera::ScreenRect(*control).Center());
+    }
+    pilot.Step(dice.Range(0, kLongestPauseFrames));
+  }
+}
+
 void PlaySpells(Pilot& pilot, int seed, int seconds) {
   RandomStream dice(seed);
+  std::map<std::string, int> presses;
   while (seconds > 0) {
     const bool learning = Tutorial().isPlaying;
     const int spell = std::min(seconds, dice.Range(1, learning ? kLongestLessonSpell : kLongestSpell));
     pilot.Monkey(spell);
     seconds -= spell;
+    if (!learning) Rummage(pilot, dice, presses);
     if (dice.Range(0, 4) == 0) Clock::Advance(TimeSpan::FromSeconds(dice.Range(0, kLongestAbsence)));
     if (Tutorial().isPlaying) {
       FollowGuide(pilot, dice.Range(0, kLongestGuidance));

@@ -92,7 +92,8 @@ void HeadForBattle(Pilot& pilot, bool campaign) {
   MatchPlayer player(pilot);
   for (int glance = 0; glance < kGlancesForABattle && !MatchPlayer::InMatch(); ++glance) {
     if (!campaign) {
-      TapAny(player, std::array{"PlayAnyway", "PlaySlot/Play", "Close", "LadderClose"});
+      if (!TapAny(player, std::array{"PlayAnyway", "PlaySlot/Play"}) && !CanPress("CancelSearch"))
+        TapAny(player, kWaysOut);
     } else if (CanPress("StartBattle")) {
       player.TapNamed("StartBattle");
     } else {
