@@ -40,7 +40,7 @@ function(add_layer name)
   list(JOIN visible "|" visible)
   add_custom_target(${name}_includes
     COMMAND bash ${PROJECT_SOURCE_DIR}/cmake/check_includes.sh "${visible}" ${layer_FOLDERS}
-    WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}/src VERBATIM)
+    WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}/src COMMENT "Checking what ${name} includes" VERBATIM)
   add_dependencies(${name} ${name}_includes)
 endfunction()
 
