@@ -18,6 +18,7 @@ class FeedbackSurvey : public testing::Test, public IAnalyticsLog {
   void LogEvent(EventName eventName, const Items& items) override {
     EXPECT_EQ(Count(items), 19);
     rows[eventName] = Items(items.begin(), items.begin() + 5);
+    analytics->LogEvent(eventName, items);
   }
 
   // As on a new visit to the menu.
