@@ -75,7 +75,7 @@ class Study {
   static const Deck& Roster() { return Assets::Get<UnitsInventory>("units_inventory").items; }
   // The tutorial leaves the duelling deck as a new game deals it.
   static Deck Starters() { return {Roster().begin(), Roster().begin() + kDeckSize}; }
-  // In the campaign's it puts the healer.
+  // In the campaign's it puts the healer, in second place.
   static Deck CampaignStarters();
 
   Outcomes Play(const std::vector<Trial>& trials);
@@ -91,7 +91,7 @@ class Study {
 
 Deck Study::CampaignStarters() {
   Deck deck = Starters();
-  deck.front() = Assets::Get<UnitsInventory>("units_inventory").FindType("Halo");
+  deck.at(1) = Assets::Get<UnitsInventory>("units_inventory").FindType("Halo");
   return deck;
 }
 
@@ -124,7 +124,7 @@ Outcomes Study::Row(std::string_view title, const Trial& trial, int seeds) {
 void Study::FirstArena() {
   Outcomes all;
   const auto add = [&](std::string_view title, int played, int won, int streak) {
-    const Outcomes row = Row(title, {.deck = Starters(), .played = played, .won = won, .streak = streak}, 16);
+    const Outcomes row = Row(title, {.deck = Starters(), .played = played, .won = won, .streak = streak}, 32);
     all.insert(all.end(), row.begin(), row.end());
   };
   add("first match", 1, 0, 0);
@@ -164,7 +164,7 @@ void Study::Campaign() {
   const auto tour = [&](int level) {
     std::vector<Trial> trials;
     for (Campaign_Node* node : nodes) trials.push_back({.deck = CampaignStarters(), .cardLevel = level, .node = node});
-    const std::vector<Outcomes> byNode = Repeat(trials, 4);
+    const std::vector<Outcomes> byNode = Repeat(trials, 8);
     for (int i = 0; i < Count(nodes); ++i) {
       fmt::print("  {:<28} {}\n", fmt::format("node {}, level {}", i + 1, level + 1), Summary(byNode[i]));
     }
@@ -182,7 +182,7 @@ void Study::Campaign() {
     if (WinRate(levelled[i]) == 0) neverCleared.push_back(Text::Number(i + 1));
   }
   std::string stages;
-  for (const float stage : hearts) stages += fmt::format("{:.1f} ", stage);
+  for (const float stage : hearts) stages += fmt::format("{:.2f} ", stage);
   Report("Campaign: hearts kept, five nodes at a time", stages, "falling",
          std::ranges::adjacent_find(hearts, std::less_equal()) == hearts.end());
   ReportNone("Campaign, unlevelled: of the first three, ever lost", failedEarly);
@@ -194,8 +194,8 @@ void Study::Campaign() {
 // The roster is dealt out into decks again and again, so that every dragon plays equally often and in ever new
 // company. Its worth is how long its decks hold out, against the average deck.
 void Study::Dragons() {
-  constexpr int kDeals = 24;
-  constexpr int kArena = 2;
+  constexpr int kDeals = 96;
+  constexpr int kArena = 4;
   constexpr int kLevel = kLevelled / 2;
   constexpr float kTolerance = 15;
   RandomStream dice(1);

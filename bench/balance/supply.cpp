@@ -38,7 +38,8 @@ int FromLadder(const std::string& material) {
   int total = 0;
   const auto add = [&](const Milestone& step) {
     for (const Reward& reward : step.reward.RewardItems) {
-      if (reward.Tags().at(0) == material) total += ToInt(reward.amount);
+      // On the ladder, a bundle of materials pays every kind.
+      if (reward.Tags().at(0) == material || reward.Name() == "Upgrade Materials") total += ToInt(reward.amount);
     }
   };
   const ProgressionSystem& ladder = Assets::Get<ProgressionSystem>("ladder");
