@@ -41,14 +41,19 @@ TEST_P(WholeMatch, BothSidesBuildUpAndTheMatchPlayerKeepsAPersonsPace) {
   game.onFrame.Add([&] {
     if (Input::PointerPressed()) EXPECT_GE(Time::RealNow() - std::exchange(lastPress, Time::RealNow()), 0.499f);
   });
-  std::array<int, 2> mostTowers{};
+  // A merged dragon counts as all the summons that went into it.
+  const auto summons = [](const PlayerManager& side) {
+    int count = 0;
+    for (const Ref<Tower>& tower : side.Towers()) count += 1 << tower->mergeLevel;
+    return count;
+  };
+  std::array<int, 2> most{};
   game.onFrame.Add([&] {
     if (!MatchPlayer::InMatch()) return;
-    mostTowers = {std::max(mostTowers[0], Count(game.player->Towers())),
-                  std::max(mostTowers[1], Count(game.opponent->Towers()))};
+    most = {std::max(most[0], summons(*game.player)), std::max(most[1], summons(*game.opponent))};
   });
   MatchPlayer(game).PlayMatch();
-  EXPECT_GE(std::ranges::min(mostTowers), 5);
+  EXPECT_GE(std::ranges::min(most), 5);
   EXPECT_EQ(Scenes::ActiveName(), "Main-UI");
 }
 
