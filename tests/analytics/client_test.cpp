@@ -1,4 +1,5 @@
 #include <map>
+#include <set>
 
 #include "analytics/analytics_server.h"
 #include "analytics/client/save_analytics_data.h"
@@ -109,6 +110,19 @@ TEST(AnalyticsClient, PostsAndStoresNothingWithoutAnAddressOrForAShortRow) {
   EXPECT_EQ(StoredCounts(), kNoFiles);
 }
 
+TEST(AnalyticsClient, APostThatIsNeverAnsweredTimesOutAndIsFiled) {
+  AnalyticsServer server;
+  TestGame game;
+  server.Connect();
+  GiveConsent();
+  ZarvoAnalyticsSetting::Instance().requestTimeoutSeconds = 0.5f;
+  server.Answer({.hold = true});
+  LogNamed("UNANSWERED");
+  Settle(game);
+  EXPECT_EQ(server.Events("UNANSWERED").size(), 1u);
+  EXPECT_EQ(StoredCounts()[0], Count(server.Requests()));
+}
+
 TEST(AnalyticsClient, SendsAndStoresNothingBeforeConsent) {
   AnalyticsServer server;
   TestGame game;
@@ -205,6 +219,42 @@ TEST(AnalyticsStore, FillsTheFilesInOrderAndThenInTurn) {
   Prefs::SetInt("OfflineFileLastSaved", 9);
   store(1);
   EXPECT_EQ(StoredCounts(), (std::vector{9, 8, 8, 8})) << "a turn outside the ring would never be sent";
+}
+
+TEST(AnalyticsStore, FullFilesGiveUpTheirOldestPosts) {
+  TestGame game;
+  LogCapture log;
+  constexpr int kStored = 4 * 100 + 3;
+  for (int i = 0; i < kStored; ++i) ZarvoAnalytics::SaveOffLineAnalytic({.uniqueKey = Text::Number(i)});
+  EXPECT_EQ(StoredCounts(), (std::vector{100, 100, 100, 100}));
+
+  // The first seven went to each file before they took turns, so each of the first three lost its first.
+  std::set<std::string> kept;
+  for (int index = 0; index < 4; ++index) {
+    const auto list = SaveAnalyticsData::LoadLocalFile(fmt::format("OfflineData{}", index));
+    for (const auto& post : list->OfflineAnalyticConatainerObjectlist) kept.insert(post.uniqueKey);
+  }
+  std::set<std::string> expected;
+  for (int i = 0; i < kStored; ++i) expected.insert(Text::Number(i));
+  for (const char* lost : {"0", "7", "14"}) expected.erase(lost);
+  EXPECT_EQ(kept, expected);
+  EXPECT_EQ(log.Count("is full; dropped its oldest undelivered posts: 1"), 3);
+}
+
+TEST(AnalyticsStore, APostThatCannotBeFiledIsOnlyLost) {
+  AnalyticsServer server;
+  TestGame game;
+  server.Connect();
+  GiveConsent();
+  // Stands in for a full disk: nothing can take the place of file 0.
+  std::filesystem::create_directories(OfflineFile(0));
+  server.Answer({.status = 500});
+  LogNamed("LOST");
+  Settle(game);
+  EXPECT_EQ(server.Events("LOST").size(), 1u);
+  EXPECT_EQ(StoredCounts(), kNoFiles);
+  EXPECT_FALSE(std::filesystem::exists(OfflineFile(0) += ".tmp"));
+  EXPECT_EQ(Faults::Count(), 0) << Faults::Last();
 }
 
 TEST(AnalyticsStore, AFileThatIsNoListOfPostsIsReplaced) {

@@ -10,6 +10,11 @@ namespace {
 using Posts = std::vector<ZarvoAnalytics::OfflineAnalyticConatainerObject>;
 
 constexpr std::string_view kNextFileKey = "OfflineFileLastSaved";
+// Once every file is full they take turns and grow, for as long as the server stays out of reach.
+// Past this many posts a file gives up its oldest for each new one, so that a long time offline
+// neither fills the disk nor makes every store rewrite a large file. Taking turns keeps the front
+// of each file among the oldest posts of all.
+constexpr int kMostPostsPerFile = 100;
 
 int FileCount() { return ZarvoAnalyticsSetting::OffLineDataFileyLimit(); }
 std::string FileName(int index) { return ZarvoAnalyticsSetting::OffLineFileName() + Text::Number(index); }
@@ -20,6 +25,8 @@ Posts Load(int index) {
 }
 
 void Store(int index, Posts posts) { SaveAnalyticsData::StoreLocalFile(FileName(index), {std::move(posts)}); }
+
+int MostPostsPerFile() { return std::max(kMostPostsPerFile, ZarvoAnalyticsSetting::OffLineDataEntryLimit()); }
 
 // The first file with room. Once all are full they take turns, and grow.
 int ChooseFile() {
@@ -37,6 +44,11 @@ int ChooseFile() {
 void ZarvoAnalytics::SaveOffLineAnalytic(const Post& post) {
   const int index = ChooseFile();
   Posts posts = Load(index);
+  const int dropped = Count(posts) - (MostPostsPerFile() - 1);
+  if (dropped > 0) {
+    posts.erase(posts.begin(), posts.begin() + dropped);
+    Log::Warning("Analytics: {} is full; dropped its oldest undelivered posts: {}", FileName(index), dropped);
+  }
   posts.push_back(post);
   Store(index, std::move(posts));
 }

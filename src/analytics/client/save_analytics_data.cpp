@@ -24,8 +24,8 @@ void LogFailure(std::string_view operation, const std::exception& failure, const
 
 // Unlike the save, these are written in the middle of play, so they do not wait for the disk.
 bool SaveAnalyticsData::StoreLocalFile(const std::string& _fileName, const PostList& _serializableObj) {
+  const std::filesystem::path temporary = PathOf(_fileName) += ".tmp";
   try {
-    const std::filesystem::path temporary = PathOf(_fileName) += ".tmp";
     std::filesystem::create_directories(temporary.parent_path());
     std::ofstream file(temporary, std::ios::binary);
     file.exceptions(std::ios::failbit | std::ios::badbit);
@@ -34,6 +34,9 @@ bool SaveAnalyticsData::StoreLocalFile(const std::string& _fileName, const PostL
     std::filesystem::rename(temporary, PathOf(_fileName));
     return true;
   } catch (const std::exception& failure) {
+    // On a full disk the part that was written would only take more room.
+    std::error_code ignored;
+    std::filesystem::remove(temporary, ignored);
     LogFailure("StoreLocalFile", failure, _fileName);
     return false;
   }

@@ -135,7 +135,11 @@ void ZarvoAnalytics::SendWWWRequest(const Post& post, bool isOfflineRequest_) {
 
   HttpFields headers(post.headers.begin(), post.headers.end());
   headers.emplace_back("Authorization", ZarvoAnalyticsSetting::Key());
-  const HttpCall call = Http::Send({.method = "POST", .url = url, .headers = headers, .body = post.formData});
+  const HttpCall call = Http::Send({.method = "POST",
+                                    .url = url,
+                                    .headers = headers,
+                                    .body = post.formData,
+                                    .timeoutSeconds = ZarvoAnalyticsSetting::Instance().requestTimeoutSeconds});
   DebugLog("ZarvoAnalytics API CAll" + url);
   if (!isOfflineRequest_) unanswered.push_back(post);
   StartRoutine(WaitForRequest(call, post, isOfflineRequest_));

@@ -5,7 +5,7 @@
 REGISTER_ENUM(Zarvix::ZarvoAnalyticsSetting::Environment, Staging, Production);
 REGISTER(Zarvix::ZarvoAnalyticsSetting) {
   FIELDS(environment, offlineFileName, offLineDataEntryLimit, offLineDataFileLimit, productionKey, stagingKey,
-         productionSessionURL, productionEventURL, stagingSessionURL, stagingEventURL);
+         productionSessionURL, productionEventURL, stagingSessionURL, stagingEventURL, requestTimeoutSeconds);
 }
 
 namespace Zarvix {

@@ -23,6 +23,9 @@ class ZarvoAnalyticsSetting : public Asset {
   std::string productionEventURL;
   std::string stagingSessionURL;
   std::string stagingEventURL;
+  // A server that takes a post but never answers would otherwise keep its connection open for good,
+  // one more with every event. A post that times out has failed, and is filed.
+  float requestTimeoutSeconds = 60;
 
   static ZarvoAnalyticsSetting& Instance();
   static const std::string& Key();
