@@ -48,16 +48,20 @@ void AnalyticsHandler::OnDestroy() {
   if (Current == this) Current = nullptr;
 }
 
-// A handler runs inside a purchase or the end of a match, which a fault of its own must not cut short.
+// A row is made inside a purchase, the end of a match or a page of the survey, which a fault of
+// analytics must not cut short.
+void AnalyticsHandler::Guarded(const std::function<void()>& body) {
+  try {
+    body();
+  } catch (const std::exception& fault) {
+    Faults::Report(Describe(), fault);
+  }
+}
+
 template <class Event>
 void AnalyticsHandler::Listen(void (AnalyticsHandler::*handler)(const Event&)) {
-  const ListenerId id = EventManager::AddListener<Event>(this, [this, handler](const Event& event) {
-    try {
-      (this->*handler)(event);
-    } catch (const std::exception& fault) {
-      Faults::Report(Describe(), fault);
-    }
-  });
+  const ListenerId id = EventManager::AddListener<Event>(
+      this, [this, handler](const Event& event) { Guarded([&] { (this->*handler)(event); }); });
   unsubscribers.push_back([id] { EventManager::RemoveListener<Event>(id); });
 }
 
@@ -136,6 +140,10 @@ void AnalyticsHandler::OnDisable() {
 }
 
 void AnalyticsHandler::LogEvent(EventName eventName, const Texts& items) {
+  Guarded([&] { SendEvent(MakeRow(eventName, items)); });
+}
+
+Texts AnalyticsHandler::MakeRow(EventName eventName, const Texts& items) {
   Texts row = Spread({{0, eventName}, {1, items}});
   row.resize(kSlotCount);
   const Wallet& online = profileData->OnlineData();
@@ -146,7 +154,7 @@ void AnalyticsHandler::LogEvent(EventName eventName, const Texts& items) {
   if (row[kMaterialsSlot].empty()) row[kMaterialsSlot] = GetMaterials();
   row[kDeviceSlot] = Device::Facts().uniqueId;
   eventParams = row;
-  SendEvent(row);
+  return row;
 }
 
 void AnalyticsHandler::LogWithTutorial(EventName eventName, Items items) {

@@ -38,6 +38,8 @@ class AnalyticsHandler : public Component, public IAnalyticsLog {
   ProgressionSystem* ladder = nullptr;
   MatchConfig* matchConfig = nullptr;
 
+  // An older, shorter row that nothing fills any more.
+  Texts parameters = Texts(20);
   // The latest row, and the latest that reached the vendor's analytics, with and without its name.
   Texts eventParams;
   OrderedMap<std::string, std::string> eventParamsDict;
@@ -62,9 +64,11 @@ class AnalyticsHandler : public Component, public IAnalyticsLog {
  private:
   using UnitLevels = OrderedMap<Unit*, int>;
 
+  void Guarded(const std::function<void()>& body);
   template <class Event>
   void Listen(void (AnalyticsHandler::*handler)(const Event&));
   void GameLaunch();
+  Texts MakeRow(EventName eventName, const Texts& items);
   void SendEvent(const Texts& row);
   void SendVendorEvent(const Texts& row);
   void SendSingularEvents(const Texts& row);

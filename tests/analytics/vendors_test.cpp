@@ -16,6 +16,7 @@ struct RecordingAnalytics : VendorAnalyticsSdk {
     calls.push_back(fmt::format("timeout {}", timeout.count()));
   }
   void LogEvent(const std::string& name, const EventAttributes& parameters) override {
+    if (fails) throw std::runtime_error("the service is down");
     calls.push_back(name);
     last = parameters;
   }
@@ -23,6 +24,7 @@ struct RecordingAnalytics : VendorAnalyticsSdk {
   std::function<void(DependencyStatus)> answer;
   Calls calls;
   EventAttributes last;
+  bool fails = false;
 };
 
 struct RecordingAttribution : AttributionSdk {
@@ -100,4 +102,14 @@ TEST_F(AnalyticsVendors, PassThePushTokenOnButKeepItOutOfTheLog) {
   EXPECT_EQ(Prefs::GetString("pushToken"), "secret-1");
   EXPECT_EQ(log.Count("Received Registration Token"), 3);
   EXPECT_FALSE(log.Has("secret-"));
+}
+
+TEST_F(AnalyticsVendors, AServiceThatFailsReachesNoCaller) {
+  Consent();
+  analytics.answer(VendorAnalyticsSdk::DependencyStatus::Available);
+  analytics.fails = true;
+  EXPECT_NO_THROW(IAnalyticsLog::Current->LogEvent(EventName::USER_FEEDBACK_2, {}));
+  EXPECT_NO_THROW(EventManager::Raise(HOME_CLICK()));
+  EXPECT_EQ(Faults::Count(), 2);
+  Faults::Forget();
 }
