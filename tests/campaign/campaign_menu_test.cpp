@@ -68,7 +68,16 @@ TEST_F(CampaignMenu, PreparationShowsEachEnemyOnceWithTheBossFirst) {
   EXPECT_EQ(names[0], "Deathcap");
   EXPECT_EQ(names[1], "Doctor Volt");
 
-  FindInScene<UICampaignBattlePrepMenu>()->SetArenaText(5);
+  // The region keeps its own colour; only Glacial's dark blue needs a light ring to read on the panel.
+  const Ref<UICampaignBattlePrepMenu> prep = FindInScene<UICampaignBattlePrepMenu>();
+  prep->SetArenaText(4);
+  EXPECT_EQ(prep->arenaText->text, "Glacial");
+  EXPECT_EQ(prep->arenaText->color, Color::Hex(0x0000ff));
+  EXPECT_EQ(prep->arenaText->outlineColor, Color::Hex(0xffffff));
+  prep->SetArenaText(2);
+  EXPECT_EQ(prep->arenaText->color, Color::Hex(0xffeb04));
+  EXPECT_EQ(prep->arenaText->outlineColor, Color::Hex(0x2a1b3d));
+  prep->SetArenaText(5);
   game.Expect("Invalid name");
 }
 
