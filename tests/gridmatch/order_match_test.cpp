@@ -6,12 +6,16 @@
 #include "gridmatch/cook_off.h"
 #include "gridmatch/customers/order_events.h"
 #include "gridmatch/match/turn_counter.h"
+#include "gridmatch/recipes/recipe_events.h"
 
 namespace {
-// Deals potatoes only.
-struct PotatoField : IIngredientFactory {
-  IngredientData* GenerateIngredient(Ref<GridCell>) override { return CookOff::Item("Potato"); }
+// Deals one item only.
+struct OneItemField : IIngredientFactory {
+  explicit OneItemField(std::string item) : item(std::move(item)) {}
+  IngredientData* GenerateIngredient(Ref<GridCell>) override { return CookOff::Item(item); }
   void Init() override {}
+
+  const std::string item;
 };
 
 // A whole order by taps, worth 25 + 20 + 5 for the burger, 15 for the fries and 8 for the juice.
@@ -33,7 +37,7 @@ TEST_P(AgainstRival, AMatchPlayedByTapsEndsWithTheRightScores) {
   CookOff game;
   game.rules.TurnTime = 15;
   game.nextOrder = {"Burger", "Fries", "Juice"};
-  game.setup.SetIngredientManager(std::make_shared<PotatoField>());
+  game.setup.SetIngredientManager(std::make_shared<OneItemField>("Potato"));
   Assets::Get<BotAIProfile>("order/match/chef").useBoosters = false;
   game.Start(GetParam());
   CookAFullMeal(game);
@@ -68,6 +72,37 @@ TEST(OrderMatch, TheChefMakesEveryDishAndCooksNoMoreThanItNeeds) {
   game.Wait(90);
   EXPECT_EQ(game.record.opponentScore, 10 + 20 + 5 + 15 + 8);
   EXPECT_EQ(cooked, 2);
+}
+
+// The apprentice's customers all want burgers. From potatoes alone it makes fries that nobody has
+// ordered; from buns alone, burgers that no patty on its cells can finish. Either way its plates are
+// full after 20 s.
+void FillTheApprenticesPlates(CookOff& game, const char* item) {
+  game.rules.FirstPlayer = FirstPlayer::Opponent;
+  game.nextOrder = {"Burger"};
+  game.setup.SetIngredientManager(std::make_shared<OneItemField>(item));
+  game.Start();
+  game.Wait(20);
+}
+
+class StuckApprentice : public testing::TestWithParam<const char*> {};
+
+TEST_P(StuckApprentice, ClearsAPlateRatherThanStandIdle) {
+  CookOff game;
+  FillTheApprenticesPlates(game, GetParam());
+  Overheard<RecipeDiscard_Event> discarded;
+  game.Wait(5);
+  EXPECT_GT(discarded.Times(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(OrderMatch, StuckApprentice, testing::Values("Potato", "Bun"));
+
+TEST(OrderMatch, TheApprenticeServesAnOrderThatComesRoundToWhatItHasMade) {
+  CookOff game;
+  FillTheApprenticesPlates(game, "Potato");
+  game.rivalKitchen->consumers[0]->SetOrder(game.Order({"Fries"}));
+  game.Wait(4);
+  EXPECT_EQ(game.record.opponentScore, 15);
 }
 
 TEST(OrderMatch, TwoRoundsAreFourTurnsAndThenEverythingStops) {

@@ -3,6 +3,9 @@
 #include "board/grid/gameplay_grid.h"
 #include "board/grid/ingredient_data.h"
 #include "engine/engine.h"
+#include "gridmatch/bots/bot_ai_helper.h"
+#include "gridmatch/customers/consumer.h"
+#include "gridmatch/kitchen/assembly.h"
 #include "gridmatch/kitchen/ingredient_preparator.h"
 #include "gridmatch/kitchen/order_distributer_base.h"
 
@@ -26,6 +29,7 @@ void SimpleAI::OnUpdate() {
     TakeElementFromPreparator(ingredient);
     TakeElementFromGrid(ingredient);
   }
+  if (!IsResting()) ClearAPlate();
 }
 
 void SimpleAI::TakeElementFromPreparator(const IngredientData* ingredient) {
@@ -52,5 +56,48 @@ bool SimpleAI::IsResting() const { return Time::RealNow() - lastActionTime < tim
 
 void SimpleAI::FinishAction() {
   lastActionTime = Time::RealNow();
-  for (const Ref<Consumer>& consumer : consumers) distributer->OnConsumerTap(consumer);
+  ServeAll();
+}
+
+bool SimpleAI::ServeAll() {
+  bool served = false;
+  for (const Ref<Consumer>& consumer : consumers) served |= distributer->OnConsumerTap(consumer);
+  return served;
+}
+
+// Nothing on the list found a place. A new order may want what is already on a plate; failing that,
+// full plates would keep every item off them for the rest of the match.
+void SimpleAI::ClearAPlate() {
+  if (ServeAll()) {
+    lastActionTime = Time::RealNow();
+    return;
+  }
+  const Ref<Assembly> plate = PlateToClear();
+  if (!plate) return;
+  distributer->DiscardAssembly(plate);
+  lastActionTime = Time::RealNow();
+}
+
+// A dish that nobody has ordered goes first. Half-made dishes go only when nothing is cooking that
+// could finish them, the emptiest first: taking items again changes the cells on offer.
+Ref<Assembly> SimpleAI::PlateToClear() const {
+  if (assemblyPoints.empty() || std::ranges::any_of(assemblyPoints, &Assembly::IsAvailable)) return {};
+  const auto wanted = [&](const Ref<Assembly>& plate) {
+    return std::ranges::any_of(consumers, [&](const Ref<Consumer>& consumer) {
+      return BotAIHelper::CountRecipeInConsumerOrder(*plate->recipe, *consumer) > 0;
+    });
+  };
+  const auto unwanted = std::ranges::find_if_not(assemblyPoints, wanted);
+  if (unwanted != assemblyPoints.end()) return *unwanted;
+  if (IsCooking()) return {};
+  return *std::ranges::min_element(assemblyPoints, {},
+                                   [](const Ref<Assembly>& plate) { return plate->recipe->NoElementsTaken; });
+}
+
+bool SimpleAI::IsCooking() const {
+  return std::ranges::any_of(ingredientPreparators, [](const Ref<IngredientPreparator>& station) {
+    return std::ranges::any_of(station->preparationPoints, [](const IngredientPoint& point) {
+      return point.IsOccupied() && !point.IsDonePreparing() && !point.IsOverPrepared();
+    });
+  });
 }

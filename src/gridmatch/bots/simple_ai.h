@@ -3,7 +3,8 @@
 #include "gridmatch/seats/player.h"
 
 // A rival cook who never reads an order. Every so often it takes the first item of its list that it
-// can place, and offers its plates to all of its customers.
+// can place, and offers its plates to all of its customers. When it can place nothing, it still
+// offers its plates, and with every plate taken it clears one away rather than stand idle.
 class SimpleAI : public Player {
  public:
   // Real seconds.
@@ -23,6 +24,10 @@ class SimpleAI : public Player {
  private:
   bool IsResting() const;
   void FinishAction();
+  bool ServeAll();
+  void ClearAPlate();
+  Ref<Assembly> PlateToClear() const;
+  bool IsCooking() const;
   void OnTimerPause(const TogglePause_Event& event) { canInteract = event.ShouldResume; }
   void OnToggleInteraction(const ToggleUserInteraction_Event& event) { canInteract = event.ShouldEnableInteraction; }
 
