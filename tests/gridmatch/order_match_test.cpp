@@ -2,6 +2,7 @@
 #include "board/match_flow_events.h"
 #include "core/profile/profile.h"
 #include "core/sound/sounds_master.h"
+#include "gridmatch/boosters/perks_manager.h"
 #include "gridmatch/bots/bot_ai_profile.h"
 #include "gridmatch/cook_off.h"
 #include "gridmatch/customers/order_events.h"
@@ -75,8 +76,8 @@ TEST(OrderMatch, TheChefMakesEveryDishAndCooksNoMoreThanItNeeds) {
 }
 
 // The apprentice's customers all want burgers. From potatoes alone it makes fries that nobody has
-// ordered; from buns alone, burgers that no patty on its cells can finish. Either way its plates are
-// full after 20 s.
+// ordered; from buns alone, burgers that no patty on its cells can finish; berries it never takes.
+// After 20 s there is nothing left on its cells that it can use.
 void FillTheApprenticesPlates(CookOff& game, const char* item) {
   game.rules.FirstPlayer = FirstPlayer::Opponent;
   game.nextOrder = {"Burger"};
@@ -85,17 +86,26 @@ void FillTheApprenticesPlates(CookOff& game, const char* item) {
   game.Wait(20);
 }
 
-class StuckApprentice : public testing::TestWithParam<const char*> {};
-
-TEST_P(StuckApprentice, ClearsAPlateRatherThanStandIdle) {
+TEST(OrderMatch, TheApprenticeClearsAwayADishThatNobodyOrdered) {
   CookOff game;
-  FillTheApprenticesPlates(game, GetParam());
+  FillTheApprenticesPlates(game, "Potato");
   Overheard<RecipeDiscard_Event> discarded;
   game.Wait(5);
   EXPECT_GT(discarded.Times(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(OrderMatch, StuckApprentice, testing::Values("Potato", "Bun"));
+class StuckApprentice : public testing::TestWithParam<const char*> {};
+
+TEST_P(StuckApprentice, RestocksItsCells) {
+  CookOff game;
+  FillTheApprenticesPlates(game, GetParam());
+  Overheard<PerkUsed_Event> perks;
+  game.Wait(5);
+  ASSERT_GT(perks.Times(), 0);
+  EXPECT_FALSE(perks.events[0].isPlayerPerk);
+}
+
+INSTANTIATE_TEST_SUITE_P(OrderMatch, StuckApprentice, testing::Values("Bun", "Berry"));
 
 TEST(OrderMatch, TheApprenticeServesAnOrderThatComesRoundToWhatItHasMade) {
   CookOff game;

@@ -3,13 +3,14 @@
 #include "board/grid/gameplay_grid.h"
 #include "board/grid/ingredient_data.h"
 #include "engine/engine.h"
+#include "gridmatch/boosters/perks_manager.h"
 #include "gridmatch/bots/bot_ai_helper.h"
 #include "gridmatch/customers/consumer.h"
 #include "gridmatch/kitchen/assembly.h"
 #include "gridmatch/kitchen/ingredient_preparator.h"
 #include "gridmatch/kitchen/order_distributer_base.h"
 
-REGISTER(SimpleAI, Player) { FIELDS(timeBetweenActions, required); }
+REGISTER(SimpleAI, Player) { FIELDS(timeBetweenActions, required, perkWhenStuck); }
 
 void SimpleAI::OnEnable() {
   EventManager::AddListener(this, &SimpleAI::OnTimerPause);
@@ -29,7 +30,7 @@ void SimpleAI::OnUpdate() {
     TakeElementFromPreparator(ingredient);
     TakeElementFromGrid(ingredient);
   }
-  if (!IsResting()) ClearAPlate();
+  if (!IsResting()) Unstick();
 }
 
 void SimpleAI::TakeElementFromPreparator(const IngredientData* ingredient) {
@@ -55,7 +56,7 @@ void SimpleAI::TakeElementFromGrid(const IngredientData* ingredient) {
 bool SimpleAI::IsResting() const { return Time::RealNow() - lastActionTime < timeBetweenActions; }
 
 void SimpleAI::FinishAction() {
-  lastActionTime = Time::RealNow();
+  NoteAction();
   ServeAll();
 }
 
@@ -65,33 +66,31 @@ bool SimpleAI::ServeAll() {
   return served;
 }
 
-// Nothing on the list found a place. A new order may want what is already on a plate; failing that,
-// full plates would keep every item off them for the rest of the match.
-void SimpleAI::ClearAPlate() {
-  if (ServeAll()) {
-    lastActionTime = Time::RealNow();
-    return;
+// Nothing on the list found a place. A new order may want what is already on a plate. Failing that,
+// full plates keep every item off them, and cells stay as they are until their seat takes from them,
+// so it clears away a dish that nobody wants or, with nothing left to wait for, asks for new cells.
+void SimpleAI::Unstick() {
+  if (ServeAll()) return NoteAction();
+  if (const Ref<Assembly> plate = UnwantedPlate()) {
+    distributer->DiscardAssembly(plate);
+    return NoteAction();
   }
-  const Ref<Assembly> plate = PlateToClear();
-  if (!plate) return;
-  distributer->DiscardAssembly(plate);
-  lastActionTime = Time::RealNow();
+  if (perkWhenStuck.empty() || IsCooking()) return;
+  EventManager::Raise(PerkButton_Event(perkWhenStuck, false));
+  NoteAction();
 }
 
-// A dish that nobody has ordered goes first. Half-made dishes go only when nothing is cooking that
-// could finish them, the emptiest first: taking items again changes the cells on offer.
-Ref<Assembly> SimpleAI::PlateToClear() const {
-  if (assemblyPoints.empty() || std::ranges::any_of(assemblyPoints, &Assembly::IsAvailable)) return {};
-  const auto wanted = [&](const Ref<Assembly>& plate) {
-    return std::ranges::any_of(consumers, [&](const Ref<Consumer>& consumer) {
+void SimpleAI::NoteAction() { lastActionTime = Time::RealNow(); }
+
+// Only once every plate is taken.
+Ref<Assembly> SimpleAI::UnwantedPlate() const {
+  if (std::ranges::any_of(assemblyPoints, &Assembly::IsAvailable)) return {};
+  const auto unwanted = std::ranges::find_if(assemblyPoints, [&](const Ref<Assembly>& plate) {
+    return std::ranges::none_of(consumers, [&](const Ref<Consumer>& consumer) {
       return BotAIHelper::CountRecipeInConsumerOrder(*plate->recipe, *consumer) > 0;
     });
-  };
-  const auto unwanted = std::ranges::find_if_not(assemblyPoints, wanted);
-  if (unwanted != assemblyPoints.end()) return *unwanted;
-  if (IsCooking()) return {};
-  return *std::ranges::min_element(assemblyPoints, {},
-                                   [](const Ref<Assembly>& plate) { return plate->recipe->NoElementsTaken; });
+  });
+  return unwanted == assemblyPoints.end() ? Ref<Assembly>() : *unwanted;
 }
 
 bool SimpleAI::IsCooking() const {

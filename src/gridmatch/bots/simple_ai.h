@@ -4,12 +4,14 @@
 
 // A rival cook who never reads an order. Every so often it takes the first item of its list that it
 // can place, and offers its plates to all of its customers. When it can place nothing, it still
-// offers its plates, and with every plate taken it clears one away rather than stand idle.
+// offers its plates, and rather than stand idle it clears away an unwanted dish or asks for new cells.
 class SimpleAI : public Player {
  public:
   // Real seconds.
   float timeBetweenActions = 2;
   std::vector<IngredientData*> required;
+  // Pressed as a person would press its button, when nothing else helps. None when empty.
+  std::string perkWhenStuck;
 
   void TakeElementFromPreparator(const IngredientData* ingredient);
   void TakeElementFromGrid(const IngredientData* ingredient);
@@ -25,8 +27,9 @@ class SimpleAI : public Player {
   bool IsResting() const;
   void FinishAction();
   bool ServeAll();
-  void ClearAPlate();
-  Ref<Assembly> PlateToClear() const;
+  void Unstick();
+  void NoteAction();
+  Ref<Assembly> UnwantedPlate() const;
   bool IsCooking() const;
   void OnTimerPause(const TogglePause_Event& event) { canInteract = event.ShouldResume; }
   void OnToggleInteraction(const ToggleUserInteraction_Event& event) { canInteract = event.ShouldEnableInteraction; }
