@@ -236,6 +236,23 @@ TEST(OrderMatch, TheDifficultyRowFollowsTheCountsAndTrimsTheCustomers) {
   EXPECT_FALSE(FindObject("Goblin"));
 }
 
+TEST(ExampleScreens, TheMatchHeaderShowsTheScoresOfItsStart) {
+  TestGame game;
+  RuntimeMatchData& record = Assets::Get<RuntimeMatchData>("order/match/record");
+  record.SetPlayerScore(12);
+  record.SetOpponentScore(7);
+  game.Spawn(
+      "name: Header\n"
+      "UIProfilesMatch: {data: order/match/record, playerName: ./Names, opponentName: ./Names, playerScore: ./Mine, "
+      "opponentScore: ./Theirs}\n"
+      "children: [{name: Names, Label: {}}, {name: Mine, Label: {}}, {name: Theirs, Label: {}}]");
+  game.Step();
+  record.SetPlayerScore(20);
+  game.Step();
+  EXPECT_EQ(FindObject("Header/Mine")->GetComponent<Label>()->text, "12");
+  EXPECT_EQ(FindObject("Header/Theirs")->GetComponent<Label>()->text, "7");
+}
+
 TEST(ExampleScreens, TheProfileHeaderFollowsTheWalletWhileEnabled) {
   TestGame game;
   const Ref<SceneObject> header =
