@@ -2,9 +2,10 @@
 
 #include "gridmatch/seats/player.h"
 
-// A rival cook who never reads an order. Every so often it takes the first item of its list that it
-// can place, and offers its plates to all of its customers. When it can place nothing, it still
-// offers its plates, and rather than stand idle it clears away an unwanted dish or asks for new cells.
+// A rival cook who does not plan from the orders. Every so often it takes the first item of its list
+// that it can place, and offers its plates to all of its customers. When it can place nothing, it
+// still offers its plates, and rather than stand idle it clears away a dish that nobody ordered or
+// asks for new cells.
 class SimpleAI : public Player {
  public:
   // Real seconds.
