@@ -2,16 +2,21 @@
 #include "board/match_flow_events.h"
 #include "core/profile/profile.h"
 #include "core/sound/sounds_master.h"
+#include "gridmatch/boosters/perks_manager.h"
 #include "gridmatch/bots/bot_ai_profile.h"
 #include "gridmatch/cook_off.h"
 #include "gridmatch/customers/order_events.h"
 #include "gridmatch/match/turn_counter.h"
+#include "gridmatch/recipes/recipe_events.h"
 
 namespace {
-// Deals potatoes only.
-struct PotatoField : IIngredientFactory {
-  IngredientData* GenerateIngredient(Ref<GridCell>) override { return CookOff::Item("Potato"); }
+// Deals one item only.
+struct OneItemField : IIngredientFactory {
+  explicit OneItemField(std::string item) : item(std::move(item)) {}
+  IngredientData* GenerateIngredient(Ref<GridCell>) override { return CookOff::Item(item); }
   void Init() override {}
+
+  const std::string item;
 };
 
 // A whole order by taps, worth 25 + 20 + 5 for the burger, 15 for the fries and 8 for the juice.
@@ -33,7 +38,7 @@ TEST_P(AgainstRival, AMatchPlayedByTapsEndsWithTheRightScores) {
   CookOff game;
   game.rules.TurnTime = 15;
   game.nextOrder = {"Burger", "Fries", "Juice"};
-  game.setup.SetIngredientManager(std::make_shared<PotatoField>());
+  game.setup.SetIngredientManager(std::make_shared<OneItemField>("Potato"));
   Assets::Get<BotAIProfile>("order/match/chef").useBoosters = false;
   game.Start(GetParam());
   CookAFullMeal(game);
@@ -68,6 +73,46 @@ TEST(OrderMatch, TheChefMakesEveryDishAndCooksNoMoreThanItNeeds) {
   game.Wait(90);
   EXPECT_EQ(game.record.opponentScore, 10 + 20 + 5 + 15 + 8);
   EXPECT_EQ(cooked, 2);
+}
+
+// The apprentice's customers all want burgers. From potatoes alone it makes fries that nobody has
+// ordered; from buns alone, burgers that no patty on its cells can finish; berries it never takes.
+// After 20 s there is nothing left on its cells that it can use.
+void FillTheApprenticesPlates(CookOff& game, const char* item) {
+  game.rules.FirstPlayer = FirstPlayer::Opponent;
+  game.nextOrder = {"Burger"};
+  game.setup.SetIngredientManager(std::make_shared<OneItemField>(item));
+  game.Start();
+  game.Wait(20);
+}
+
+TEST(OrderMatch, TheApprenticeClearsAwayADishThatNobodyOrdered) {
+  CookOff game;
+  FillTheApprenticesPlates(game, "Potato");
+  Overheard<RecipeDiscard_Event> discarded;
+  game.Wait(5);
+  EXPECT_GT(discarded.Times(), 0);
+}
+
+class StuckApprentice : public testing::TestWithParam<const char*> {};
+
+TEST_P(StuckApprentice, RestocksItsCells) {
+  CookOff game;
+  FillTheApprenticesPlates(game, GetParam());
+  Overheard<PerkUsed_Event> perks;
+  game.Wait(5);
+  ASSERT_GT(perks.Times(), 0);
+  EXPECT_FALSE(perks.events[0].isPlayerPerk);
+}
+
+INSTANTIATE_TEST_SUITE_P(OrderMatch, StuckApprentice, testing::Values("Bun", "Berry"));
+
+TEST(OrderMatch, TheApprenticeServesAnOrderThatComesRoundToWhatItHasMade) {
+  CookOff game;
+  FillTheApprenticesPlates(game, "Potato");
+  game.rivalKitchen->consumers[0]->SetOrder(game.Order({"Fries"}));
+  game.Wait(4);
+  EXPECT_EQ(game.record.opponentScore, 15);
 }
 
 TEST(OrderMatch, TwoRoundsAreFourTurnsAndThenEverythingStops) {
@@ -189,6 +234,23 @@ TEST(OrderMatch, TheDifficultyRowFollowsTheCountsAndTrimsTheCustomers) {
   EXPECT_TRUE(game.difficulty.SetCurrentSettings(2));
   EXPECT_EQ(game.kitchen->consumers.size(), 2u);
   EXPECT_FALSE(FindObject("Goblin"));
+}
+
+TEST(ExampleScreens, TheMatchHeaderShowsTheScoresOfItsStart) {
+  TestGame game;
+  RuntimeMatchData& record = Assets::Get<RuntimeMatchData>("order/match/record");
+  record.SetPlayerScore(12);
+  record.SetOpponentScore(7);
+  game.Spawn(
+      "name: Header\n"
+      "UIProfilesMatch: {data: order/match/record, playerName: ./Names, opponentName: ./Names, playerScore: ./Mine, "
+      "opponentScore: ./Theirs}\n"
+      "children: [{name: Names, Label: {}}, {name: Mine, Label: {}}, {name: Theirs, Label: {}}]");
+  game.Step();
+  record.SetPlayerScore(20);
+  game.Step();
+  EXPECT_EQ(FindObject("Header/Mine")->GetComponent<Label>()->text, "12");
+  EXPECT_EQ(FindObject("Header/Theirs")->GetComponent<Label>()->text, "7");
 }
 
 TEST(ExampleScreens, TheProfileHeaderFollowsTheWalletWhileEnabled) {

@@ -71,8 +71,10 @@ TEST(Powers, WindowsAreSetForAMatchAlreadyStartedAndAnEmptyListOffersNothing) {
       "order/match/difficulty}");
   game.Step();
   EXPECT_TRUE(windows.CanPlayerUseMiniBooster(25));
+  EXPECT_EQ(windows.noPlayerBoosterUsed, 2);
   EXPECT_FALSE(windows.CanPlayerUseMiniBooster(35));
   EXPECT_TRUE(windows.CanOpponentUseMiniBooster(35));
+  EXPECT_EQ(windows.noOpponentBoosterUsed, 1);
 
   windows.timeSpans = {{0, 100}};
   Assets::Get<BoosterContainer>("order/powers/minis").boosters.clear();

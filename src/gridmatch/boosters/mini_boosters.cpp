@@ -15,11 +15,16 @@ void MiniBoosterSettings::SetIsMiniBoosterActive(bool active) {
 void MiniBoosterSettings::Set() {
   playerAvailableTimeSpans = opponentAvailableTimeSpans = timeSpans;
   LastColumnIndex = LastRowIndex = LastQuadrantIndex = -1;
+  noPlayerBoosterUsed = noOpponentBoosterUsed = 0;
   isMiniBoosterActive = false;
 }
 
-bool MiniBoosterSettings::UseWindows(std::vector<Vec2>& available, double matchTime) {
-  return std::erase_if(available, [&](Vec2 window) { return window.x <= matchTime && matchTime < window.y; }) > 0;
+bool MiniBoosterSettings::UseWindows(std::vector<Vec2>& available, int& used, double matchTime) const {
+  if (used >= Count(timeSpans)) return false;
+  const int found = static_cast<int>(
+      std::erase_if(available, [&](Vec2 window) { return window.x <= matchTime && matchTime < window.y; }));
+  used += found;
+  return found > 0;
 }
 
 void MiniBoosterManager::OnEnable() {

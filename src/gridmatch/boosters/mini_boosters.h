@@ -16,6 +16,9 @@ class MiniBoosterSettings : public Asset {
   int LastColumnIndex = -1;
   int LastRowIndex = -1;
   int LastQuadrantIndex = -1;
+  // How many windows each seat has used this match.
+  int noPlayerBoosterUsed = 0;
+  int noOpponentBoosterUsed = 0;
   Callback<> OnMiniBoosterStateChanged;
 
   bool IsMiniBoosterActive() const { return isMiniBoosterActive; }
@@ -24,11 +27,15 @@ class MiniBoosterSettings : public Asset {
   // Begins a new match.
   void Set();
   // A yes uses up every window that holds the time.
-  bool CanPlayerUseMiniBooster(double matchTime) { return UseWindows(playerAvailableTimeSpans, matchTime); }
-  bool CanOpponentUseMiniBooster(double matchTime) { return UseWindows(opponentAvailableTimeSpans, matchTime); }
+  bool CanPlayerUseMiniBooster(double matchTime) {
+    return UseWindows(playerAvailableTimeSpans, noPlayerBoosterUsed, matchTime);
+  }
+  bool CanOpponentUseMiniBooster(double matchTime) {
+    return UseWindows(opponentAvailableTimeSpans, noOpponentBoosterUsed, matchTime);
+  }
 
  private:
-  static bool UseWindows(std::vector<Vec2>& available, double matchTime);
+  bool UseWindows(std::vector<Vec2>& available, int& used, double matchTime) const;
 
   std::vector<Vec2> playerAvailableTimeSpans;
   std::vector<Vec2> opponentAvailableTimeSpans;

@@ -3,10 +3,14 @@
 #include "board/grid/gameplay_grid.h"
 #include "board/grid/ingredient_data.h"
 #include "engine/engine.h"
+#include "gridmatch/boosters/perks_manager.h"
+#include "gridmatch/bots/bot_ai_helper.h"
+#include "gridmatch/customers/consumer.h"
+#include "gridmatch/kitchen/assembly.h"
 #include "gridmatch/kitchen/ingredient_preparator.h"
 #include "gridmatch/kitchen/order_distributer_base.h"
 
-REGISTER(SimpleAI, Player) { FIELDS(timeBetweenActions, required); }
+REGISTER(SimpleAI, Player) { FIELDS(timeBetweenActions, required, perkWhenStuck); }
 
 void SimpleAI::OnEnable() {
   EventManager::AddListener(this, &SimpleAI::OnTimerPause);
@@ -26,6 +30,7 @@ void SimpleAI::OnUpdate() {
     TakeElementFromPreparator(ingredient);
     TakeElementFromGrid(ingredient);
   }
+  if (!IsResting()) Unstick();
 }
 
 void SimpleAI::TakeElementFromPreparator(const IngredientData* ingredient) {
@@ -51,6 +56,47 @@ void SimpleAI::TakeElementFromGrid(const IngredientData* ingredient) {
 bool SimpleAI::IsResting() const { return Time::RealNow() - lastActionTime < timeBetweenActions; }
 
 void SimpleAI::FinishAction() {
-  lastActionTime = Time::RealNow();
-  for (const Ref<Consumer>& consumer : consumers) distributer->OnConsumerTap(consumer);
+  NoteAction();
+  ServeAll();
+}
+
+bool SimpleAI::ServeAll() {
+  bool served = false;
+  for (const Ref<Consumer>& consumer : consumers) served |= distributer->OnConsumerTap(consumer);
+  return served;
+}
+
+// Nothing on the list found a place. A new order may want what is already on a plate. Failing that,
+// full plates keep every item off them, and cells stay as they are until their seat takes from them,
+// so it clears away a dish that nobody wants or, with nothing left to wait for, asks for new cells.
+void SimpleAI::Unstick() {
+  if (ServeAll()) return NoteAction();
+  if (const Ref<Assembly> plate = UnwantedPlate()) {
+    distributer->DiscardAssembly(plate);
+    return NoteAction();
+  }
+  if (perkWhenStuck.empty() || IsCooking()) return;
+  EventManager::Raise(PerkButton_Event(perkWhenStuck, false));
+  NoteAction();
+}
+
+void SimpleAI::NoteAction() { lastActionTime = Time::RealNow(); }
+
+// Only once every plate is taken.
+Ref<Assembly> SimpleAI::UnwantedPlate() const {
+  if (std::ranges::any_of(assemblyPoints, &Assembly::IsAvailable)) return {};
+  const auto unwanted = std::ranges::find_if(assemblyPoints, [&](const Ref<Assembly>& plate) {
+    return std::ranges::none_of(consumers, [&](const Ref<Consumer>& consumer) {
+      return BotAIHelper::CountRecipeInConsumerOrder(*plate->recipe, *consumer) > 0;
+    });
+  });
+  return unwanted == assemblyPoints.end() ? Ref<Assembly>() : *unwanted;
+}
+
+bool SimpleAI::IsCooking() const {
+  return std::ranges::any_of(ingredientPreparators, [](const Ref<IngredientPreparator>& station) {
+    return std::ranges::any_of(station->preparationPoints, [](const IngredientPoint& point) {
+      return point.IsOccupied() && !point.IsDonePreparing() && !point.IsOverPrepared();
+    });
+  });
 }
