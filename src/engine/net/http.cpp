@@ -47,6 +47,8 @@ void Configure(HttpCall::State& call) {
     // Headers may carry keys, which must not follow a redirect to another host.
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, long{request.headers.empty()});
     curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
+    // What was asked for over TLS is not taken back in the clear.
+    if (request.url.starts_with("https:")) curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "https");
   } else {
     curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, request.method.c_str());
     curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE, static_cast<long>(request.body.size()));
