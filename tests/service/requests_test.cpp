@@ -164,8 +164,10 @@ TEST_F(ServiceRequests, TheDeveloperScenesReachTheBackendByTaps) {
   calls(2);
   game.Run("tap \"Profile\"");
   calls(4);
+  game.Run("tap \"Query\"");
+  calls(5);
   game.Run("scene CloudStorage");
-  calls(6);
+  calls(7);
   EXPECT_EQ(Calls(), (Lines{"GET common/get/config", "POST profile/register", "GET profile?key=12&key2=12", "PUT score",
-                            "GET profile/login", "GET state/xp"}));
+                            "GET spin?k1=va&k2=True&k3=123", "GET profile/login", "GET state/xp"}));
 }
