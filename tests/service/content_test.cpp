@@ -167,9 +167,11 @@ TEST(ContentTools, TheDownloaderIsMadeOnceAndIsGoneForGoodOnceDestroyed) {
   const Ref<DownloadManager> downloader = DownloadManager::Instance();
   EXPECT_EQ(downloader->object->name, "__DownloadManager (Singleton)");
   const Ref<SceneObject> second = game.Spawn("{name: Second, 'Zarvix::DownloadManager': }");
+  game.Step();
+  ASSERT_TRUE(second);
+  EXPECT_FALSE(second->GetComponent<DownloadManager>());
   game.Run("scene Startup");
   EXPECT_EQ(DownloadManager::Instance(), downloader);
-  EXPECT_FALSE(second && second->GetComponent<DownloadManager>());
 
   const LogCapture log;
   downloader->PrintLog("quiet {0}", 1);
