@@ -1,6 +1,7 @@
 #include "core/util/zarvo_log.h"
 #include "engine/net/ping.h"
 #include "service/backend.h"
+#include "service/kit.h"
 #include "service/network/network_verifier.h"
 #include "service/requests/api_execution_manager.h"
 #include "service/requests/event_request.h"
@@ -170,4 +171,18 @@ TEST_F(ServiceRequests, TheDeveloperScenesReachTheBackendByTaps) {
   calls(7);
   EXPECT_EQ(Calls(), (Lines{"GET common/get/config", "POST profile/register", "GET profile?key=12&key2=12", "PUT score",
                             "GET spin?k1=va&k2=True&k3=123", "GET profile/login", "GET state/xp"}));
+}
+
+TEST(ServiceLog, TokensAreHiddenInOnePassOverTheAnswer) {
+  EXPECT_EQ(MaskTokens(R"({"Token" : "a\"b", "note": "token", "x":"token","deviceToken":"c"})"),
+            R"({"Token" : "***", "note": "token", "x":"token","deviceToken":"***"})");
+  EXPECT_EQ(MaskTokens(R"({"token":"unterminated)"), R"({"token":"***)");
+
+  std::string many = "[";
+  for (int i = 0; i < 100'000; ++i) many += R"({"token":"secret"},)";
+  const auto started = std::chrono::steady_clock::now();
+  const std::string masked = MaskTokens(many + "0]");
+  EXPECT_FALSE(Text::Contains(masked, "secret"));
+  // A hostile answer of a few megabytes must not hold up the frame.
+  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(1));
 }
