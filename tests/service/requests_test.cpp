@@ -62,6 +62,15 @@ TEST_F(ServiceRequests, ASilentServerTimesOutWhileFramesGoOn) {
   EXPECT_GT(Time::Frame(), 20);
 }
 
+TEST_F(ServiceRequests, EachResendWaitsOutTheRetryDelayInGameTime) {
+  settings.RetryDelay = 2;
+  server.Answer(Reply{.status = 500});
+  const int startFrame = Time::Frame();
+  EXPECT_EQ(Execute(PublicEventRequest().SetURL(server.Url())).Code(), ResopnseCode::NO_INTERNET);
+  EXPECT_EQ(Calls().size(), 4u);
+  EXPECT_GE(Time::Frame() - startFrame, 3 * 2 * 60);
+}
+
 TEST_F(ServiceRequests, TwoGoOutAtOnceAndMoreAfterFastAnswers) {
   const Ref<APIExecutionManager> executor = ZarvixManager::Instance()->ApiExeManager();
   settings.ApiTimeThreshHold = 1e6;
