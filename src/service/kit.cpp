@@ -1,16 +1,20 @@
 #include "service/kit.h"
 
+// One pass, however many tokens a hostile answer holds.
 std::string Zarvix::MaskTokens(const std::string& json) {
   constexpr std::string_view kKeyEnd = "token\"";
-  std::string masked = json;
-  for (size_t at = 0; (at = Text::Lower(masked).find(kKeyEnd, at)) != masked.npos;) {
-    at = masked.find_first_not_of(" \t\r\n:", at + kKeyEnd.size());
-    if (at == masked.npos || masked[at] != '"') continue;
+  const std::string lower = Text::Lower(json);
+  std::string masked;
+  size_t copied = 0;
+  for (size_t at = 0; (at = lower.find(kKeyEnd, at)) != lower.npos;) {
+    at = json.find_first_not_of(" \t\r\n:", at + kKeyEnd.size());
+    if (at == json.npos || json[at] != '"') continue;
     size_t end = ++at;
-    while (end < masked.size() && masked[end] != '"') end += masked[end] == '\\' ? 2 : 1;
-    masked.replace(at, end - at, "***");
+    while (end < json.size() && json[end] != '"') end += json[end] == '\\' ? 2 : 1;
+    masked.append(json, copied, at - copied).append("***");
+    copied = at = std::min(end, json.size());
   }
-  return masked;
+  return masked.append(json, copied);
 }
 
 std::string Zarvix::JoinPath(std::initializer_list<std::string_view> pieces) {

@@ -46,10 +46,11 @@ ZarvixSetting& ZarvixSetting::Instance() {
 
 std::string ZarvixSetting::ServiceUrl() {
   const ZarvixSetting& settings = Instance();
-  const std::string& host = settings.environment == Environment::Staging      ? settings.stagingHost
-                            : settings.environment == Environment::Production ? settings.productionHost
-                                                                              : settings.developmentHost;
-  return fmt::format("{}/v2/play/{}/", host, AppId());
+  switch (settings.environment) {
+    case Environment::Staging: return fmt::format(fmt::runtime(stagingBaseUrl), settings.stagingHost, AppId());
+    case Environment::Production: return fmt::format(fmt::runtime(productionBaseUrl), settings.productionHost, AppId());
+    default: return fmt::format(fmt::runtime(developmentBaseUrl), settings.developmentHost, AppId());
+  }
 }
 
 const std::string& ZarvixSetting::AppId() {

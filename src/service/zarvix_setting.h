@@ -13,6 +13,11 @@ class ZarvixSetting : public Asset {
 
   static constexpr const char* assetsPath = "Zarvix/ZarvixSetting";
 
+  // {0} is the environment's host and {1} the app id.
+  static constexpr const char* stagingBaseUrl = "{0}/v2/play/{1}/";
+  static constexpr const char* productionBaseUrl = "{0}/v2/play/{1}/";
+  static constexpr const char* developmentBaseUrl = "{0}/v2/play/{1}/";
+
   bool EnableZarvoLog = true;
   // Each with its scheme.
   std::string stagingHost;

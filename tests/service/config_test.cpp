@@ -105,3 +105,27 @@ TEST_F(ServiceConfig, VersionedFilesAreFetchedOnlyWhenTheKeptCopyIsOlderOrDamage
   EXPECT_EQ(fetch("a.json").JsonData, "plain text");
   EXPECT_EQ(FileRequest::Execute("a.json").file.value().version, 2.5);
 }
+
+TEST_F(ServiceConfig, TheBuildSpaceMovesByNameUnlessForbiddenOrOverridden) {
+  using Env = ZarvixSetting::Environment;
+  using App = ZarvixSetting::AppType;
+  EXPECT_EQ(settings.environment, Env::Development);
+  EXPECT_TRUE(ZarvixSetting::ModifyBuildSpaceConfig("PRODUCTION", "main", "root", true));
+  EXPECT_FALSE(ZarvixSetting::ModifyBuildSpaceConfig("production", "Main", "root", true));
+  EXPECT_FALSE(ZarvixSetting::ModifyBuildSpaceConfig("moon", "", "root", true));
+  EXPECT_EQ(settings.environment, Env::Production);
+  EXPECT_TRUE(ZarvixSetting::ModifyBuildSpaceConfig("moon", "SECONDARY", "root", true));
+  EXPECT_EQ(settings.appType, App::Secondary);
+  EXPECT_EQ(ZarvixSetting::AppId(), settings.secondAppIdProduction);
+
+  Prefs::SetInt("cheatProductionKey", static_cast<int>(Env::Staging));
+  EXPECT_TRUE(ZarvixSetting::ModifyBuildSpaceConfig("development", "", "root", true));
+  ServerEnvironmentCheat::SetCheatEnvironment(Env::Staging, App::Main);
+  EXPECT_FALSE(ZarvixSetting::ModifyBuildSpaceConfig("production", "secondary", "other", false));
+  EXPECT_EQ(std::pair(settings.environment, settings.appType), std::pair(Env::Staging, App::Main));
+  EXPECT_EQ(settings.gameFilesRoot, "other");
+
+  settings.ignoreBuildSpaceModification = true;
+  EXPECT_FALSE(ZarvixSetting::ModifyBuildSpaceConfig("production", "secondary", "ignored", true));
+  EXPECT_EQ(std::pair(settings.gameFilesRoot, settings.isDebugBuild), std::pair(std::string("other"), false));
+}

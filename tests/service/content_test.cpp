@@ -70,6 +70,7 @@ TEST(ContentDownload, FetchesWhatIsNewOnceAndTriesFailuresAgainNextTime) {
   const SaveFolder data;
   std::vector<Published> files = {{"early", 1, "first"},
                                   {"a.txt", 1, "a1"},
+                                  {"android", 1, "named like its folder"},
                                   {"log.txt", 1, "one", "merge"},
                                   {"picture", 1, "\x89 bytes", "Texture", "Assets/"},
                                   {.name = "b.txt", .trouble = {.status = 500}}};
@@ -79,11 +80,12 @@ TEST(ContentDownload, FetchesWhatIsNewOnceAndTriesFailuresAgainNextTime) {
     EXPECT_EQ(run.completed, (std::vector{FileDownloadCheckPoint::eBeforeLaunchCheckPoint, kLaunch}));
     EXPECT_EQ(DownloadManager::mStatus, "Completed");
     EXPECT_EQ(run.Text("early") + run.Text("a.txt") + run.Text("log.txt") + run.Text("b.txt"), "firsta1\none");
+    EXPECT_EQ(run.Text("android"), "named like its folder");
     EXPECT_EQ(Files::Read(FileManager::_baseAssetPath + "picture"), Base64::Encode("\x89 bytes"));
   });
 
-  files[2] = {"log.txt", 2, "two", "merge"};
-  files[4].content = "b1";
+  files[3] = {"log.txt", 2, "two", "merge"};
+  files[5].content = "b1";
   RunOnce(data, files, [](ContentRun& run) {
     run.Finish();
     EXPECT_EQ(run.Fetches(), 2);
@@ -158,6 +160,29 @@ TEST(ContentDownload, TheLoaderOpensTheGameWithNoServerOrNoFileManager) {
       EXPECT_TRUE(AwaitNetwork(game, [] { return Scenes::ActiveName() == "Startup"; }));
     });
   }
+}
+
+TEST(ContentTools, TheDownloaderIsMadeOnceAndIsGoneForGoodOnceDestroyed) {
+  TestGame game;
+  const Ref<DownloadManager> downloader = DownloadManager::Instance();
+  EXPECT_EQ(downloader->object->name, "__DownloadManager (Singleton)");
+  const Ref<SceneObject> second = game.Spawn("{name: Second, 'Zarvix::DownloadManager': }");
+  game.Step();
+  ASSERT_TRUE(second);
+  EXPECT_FALSE(second->GetComponent<DownloadManager>());
+  game.Run("scene Startup");
+  EXPECT_EQ(DownloadManager::Instance(), downloader);
+
+  const LogCapture log;
+  downloader->PrintLog("quiet {0}", 1);
+  downloader->PrintError("x={0}", 5);
+  EXPECT_FALSE(log.Has("quiet"));
+  EXPECT_TRUE(log.Has(fmt::format("<b>[{}][DOWNLOADMANAGER] x=5 </b>", Time::Frame())));
+
+  Destroy(downloader->object);
+  game.Step();
+  EXPECT_FALSE(DownloadManager::Instance());
+  EXPECT_FALSE(FindInScene<DownloadManager>());
 }
 
 TEST(ContentTools, BinaryObjectsRoundTripAndDamagedOnesAreRefused) {

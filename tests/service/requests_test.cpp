@@ -1,6 +1,7 @@
 #include "core/util/zarvo_log.h"
 #include "engine/net/ping.h"
 #include "service/backend.h"
+#include "service/kit.h"
 #include "service/network/network_verifier.h"
 #include "service/requests/api_execution_manager.h"
 #include "service/requests/event_request.h"
@@ -59,6 +60,15 @@ TEST_F(ServiceRequests, ASilentServerTimesOutWhileFramesGoOn) {
   EXPECT_EQ(answer.Error, "Request TimeOut");
   EXPECT_EQ(Calls().size(), 2u);
   EXPECT_GT(Time::Frame(), 20);
+}
+
+TEST_F(ServiceRequests, EachResendWaitsOutTheRetryDelayInGameTime) {
+  settings.RetryDelay = 2;
+  server.Answer(Reply{.status = 500});
+  const int startFrame = Time::Frame();
+  EXPECT_EQ(Execute(PublicEventRequest().SetURL(server.Url())).Code(), ResopnseCode::NO_INTERNET);
+  EXPECT_EQ(Calls().size(), 4u);
+  EXPECT_GE(Time::Frame() - startFrame, 3 * 2 * 60);
 }
 
 TEST_F(ServiceRequests, TwoGoOutAtOnceAndMoreAfterFastAnswers) {
@@ -164,8 +174,24 @@ TEST_F(ServiceRequests, TheDeveloperScenesReachTheBackendByTaps) {
   calls(2);
   game.Run("tap \"Profile\"");
   calls(4);
+  game.Run("tap \"Query\"");
+  calls(5);
   game.Run("scene CloudStorage");
-  calls(6);
+  calls(7);
   EXPECT_EQ(Calls(), (Lines{"GET common/get/config", "POST profile/register", "GET profile?key=12&key2=12", "PUT score",
-                            "GET profile/login", "GET state/xp"}));
+                            "GET spin?k1=va&k2=True&k3=123", "GET profile/login", "GET state/xp"}));
+}
+
+TEST(ServiceLog, TokensAreHiddenInOnePassOverTheAnswer) {
+  EXPECT_EQ(MaskTokens(R"({"Token" : "a\"b", "note": "token", "x":"token","deviceToken":"c"})"),
+            R"({"Token" : "***", "note": "token", "x":"token","deviceToken":"***"})");
+  EXPECT_EQ(MaskTokens(R"({"token":"unterminated)"), R"({"token":"***)");
+
+  std::string many = "[";
+  for (int i = 0; i < 100'000; ++i) many += R"({"token":"secret"},)";
+  const auto started = std::chrono::steady_clock::now();
+  const std::string masked = MaskTokens(many + "0]");
+  EXPECT_FALSE(Text::Contains(masked, "secret"));
+  // A hostile answer of a few megabytes must not hold up the frame.
+  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(1));
 }

@@ -11,36 +11,46 @@ std::optional<std::vector<int>> ParseVersion(const std::string& text) {
   if (numbers.size() < 2 || numbers.size() > 4 || std::ranges::min(numbers) < 0) return std::nullopt;
   return numbers;
 }
-
-UpdateStatus UpdateStatusFor(const MasterConfig::FuConfig& update) {
-  const DeviceFacts& device = Device::Facts();
-  DebugLog(fmt::format("AppVersion : {} | LastForceUpdateVersion : {} | LatestVersion : {}", device.version,
-                       update.last_fu_version, update.current_version));
-  const auto own = ParseVersion(device.version);
-  const auto lastForced = ParseVersion(update.last_fu_version);
-  const auto newest = ParseVersion(update.current_version);
-  if (!own || !lastForced || !newest || *newest <= *own) return UpdateStatus::NoUpdate;
-  if (Contains(update.device_ids, device.uniqueId)) return UpdateStatus::SoftUpdate;
-  return update.is_force_update || *lastForced > *own ? UpdateStatus::ForceUpdate : UpdateStatus::SoftUpdate;
-}
 }  // namespace
 
 void MasterConfigHandler::CheckForceUpdateAndMaintenence(const MasterConfig::Data& aData) {
   const DeviceFacts& device = Device::Facts();
   DebugLog(">>> RuntimePlatform : " + device.platform + " <<<");
-  DebugLog("<b>Device Id : " + device.uniqueId + "</b>");
   const MasterConfig::PlatformConfig& block =
       device.platform == "IPhonePlayer" ? aData.ios_config : aData.android_config;
-
-  const UpdateStatus update = UpdateStatusFor(block.fu_config);
-  isForceUpdateEnabled = update != UpdateStatus::NoUpdate;
-  isUpdateSkippable = update == UpdateStatus::SoftUpdate;
+  currentVersion = block.fu_config.current_version;
+  lastForceUpdateVersion = block.fu_config.last_fu_version;
+  // As configured, until the versions have been compared.
+  isForceUpdateEnabled = block.fu_config.is_force_update;
   forceUpdateInfo = block.fu_config.force_update_text;
   skipUpdateInfo = block.fu_config.skip_update_text;
-
+  ignoreFUDeviceList = block.fu_config.device_ids;
   isSystemMaintenanceEnabled = block.sum_config.is_sum;
   systemMaintenanceInfo = block.sum_config.sum_text;
-  ignoreDeviceForSystemMaintenance = Contains(block.sum_config.device_ids, device.uniqueId);
+  ignoreSUMDeviceList = block.sum_config.device_ids;
+
+  DebugLog("<b>Device Id : " + device.uniqueId + "</b>");
+  ignoreDeviceForForceUpdate = Contains(ignoreFUDeviceList, device.uniqueId);
+  ignoreDeviceForSystemMaintenance = Contains(ignoreSUMDeviceList, device.uniqueId);
+
+  const UpdateStatus update = GetUpdateStatus();
+  isForceUpdateEnabled = update != UpdateStatus::NoUpdate;
+  isUpdateSkippable = update == UpdateStatus::SoftUpdate;
+}
+
+// Versions that do not read as versions call for no update.
+UpdateStatus MasterConfigHandler::GetUpdateStatus() {
+  const std::string& version = Device::Facts().version;
+  DebugLog(fmt::format("AppVersion : {} | LastForceUpdateVersion : {} | LatestVersion : {}", version,
+                       lastForceUpdateVersion, currentVersion));
+  const auto own = ParseVersion(version);
+  const auto lastForced = ParseVersion(lastForceUpdateVersion);
+  const auto newest = ParseVersion(currentVersion);
+  if (!own || !lastForced || !newest) return UpdateStatus::NoUpdate;
+  isForceUpdateForOldUser = *lastForced > *own;
+  if (*newest <= *own) return UpdateStatus::NoUpdate;
+  if (ignoreDeviceForForceUpdate) return UpdateStatus::SoftUpdate;
+  return isForceUpdateEnabled || isForceUpdateForOldUser ? UpdateStatus::ForceUpdate : UpdateStatus::SoftUpdate;
 }
 
 SystemMaintenanceStatus MasterConfigHandler::GetSystemMaintenanceStatus() const {

@@ -22,6 +22,16 @@ class MasterConfigHandler {
   SystemMaintenanceStatus GetSystemMaintenanceStatus() const;
 
  private:
+  UpdateStatus GetUpdateStatus();
+
+  // The newest version, and the last one that forced its update.
+  std::string currentVersion;
+  std::string lastForceUpdateVersion;
+  std::vector<std::string> ignoreFUDeviceList;
+  std::vector<std::string> ignoreSUMDeviceList;
+  bool ignoreDeviceForForceUpdate = false;
   bool ignoreDeviceForSystemMaintenance = false;
+  // This build is older than the last one that forced its update.
+  bool isForceUpdateForOldUser = false;
 };
 }  // namespace Zarvix

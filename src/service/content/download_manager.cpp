@@ -149,19 +149,29 @@ void DownloadManager::StartRequireFilesDownload(FileDownloadCheckPoint checkPoin
   const FileList files = std::exchange(filesToFetch[static_cast<int>(checkPoint)], {});
   if (files.empty()) return FileManager::Instance->OnHanldeFileDownloadSuccess(false, checkPoint);
 
-  downloads.push_back(std::make_shared<Download>(Download{checkPoint, {files.begin(), files.end()}, Count(files)}));
-  if (downloads.size() == 1) StartDownload(downloads.front());
+  const auto download = std::make_shared<Download>();
+  download->checkPoint = checkPoint;
+  download->toDownload.assign(files.begin(), files.end());
+  download->_toDownloadCount = Count(files);
+  downloads.push_back(download);
+  if (downloads.size() == 1) StartDownload(download);
 }
 
 void DownloadManager::StartDownload(std::shared_ptr<Download> download) {
   for (int worker = 0; worker < maxDownloadQ; ++worker) StartRoutine(_DownloadFileThread(download));
 }
 
+std::optional<FileData> DownloadManager::Download::Take() {
+  const std::lock_guard<std::mutex> hold(lock);
+  if (toDownload.empty()) return std::nullopt;
+  FileData next = std::move(toDownload.front());
+  toDownload.pop_front();
+  return next;
+}
+
 Routine DownloadManager::_DownloadFileThread(std::shared_ptr<Download> download) {
-  while (!download->toDownload.empty()) {
-    const FileData file = download->toDownload.front();
-    download->toDownload.pop_front();
-    co_await Fetch(file);
+  while (const std::optional<FileData> file = download->Take()) {
+    co_await Fetch(*file);
     ++download->filesDownloaded;
     co_await Seconds(kPauseAfterFile);
     UpdateProgress(download);
@@ -224,10 +234,17 @@ void DownloadManager::FinishInterruptedMove() {
   if (const auto move = ReadRecord<PendingMove>(GetFileData(PendingMovePath()))) Perform(*move);
 }
 
+// The folder mirrors the file's place on the server, with the game's own folder called "CMS". Only
+// the ends of the URL are cut, so a file whose name also names one of its folders stays where
+// FileManager looks for it.
 std::string DownloadManager::createPath(const FileData& fd) {
-  const std::string relative =
-      Text::Replace(Text::Replace(fd.url, FileManager::_BaseURL, ""), FileManager::_GameName, "CMS");
-  return JoinPath({persistentDataPath(), createPath(fd.name, relative)});
+  std::string_view relative = fd.url;
+  if (relative.starts_with(FileManager::_BaseURL)) relative.remove_prefix(FileManager::_BaseURL.size());
+  if (relative.ends_with(fd.name)) relative.remove_suffix(fd.name.size());
+  std::string folder(relative);
+  const std::string& game = FileManager::_GameName;
+  if (!game.empty() && folder.starts_with(game + "/")) folder.replace(0, game.size(), "CMS");
+  return JoinPath({persistentDataPath(), folder});
 }
 
 std::string DownloadManager::createPath(const std::string& aName, const std::string& aUrl) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <deque>
+#include <mutex>
 
 #include "engine/base/containers.h"
 #include "service/content/checkpoints.h"
@@ -30,6 +31,7 @@ class DownloadManager : public ComponentSingleton<DownloadManager> {
 
   // Progress, in words.
   static inline std::string mStatus;
+  static const std::string& Status() { return mStatus; }
 
   int maxDownloadQ = 3;
   // By checkpoint name.
@@ -58,6 +60,7 @@ class DownloadManager : public ComponentSingleton<DownloadManager> {
 
   static std::string ImageToString(const std::string& imgBytes);
   static std::string GetFileData(const std::string& path);
+  static std::string GetFileDataBinary(const std::string& path) { return GetFileData(path); }
   static std::optional<std::string> GetFullPath(const std::string& name);
   static std::string Md5Sum(const std::string& path);
   static std::string GetUUID();
@@ -66,7 +69,12 @@ class DownloadManager : public ComponentSingleton<DownloadManager> {
 
  private:
   struct Download {
-    FileDownloadCheckPoint checkPoint;
+    // The next file for a worker, or nothing when all are taken.
+    std::optional<FileData> Take();
+
+    FileDownloadCheckPoint checkPoint{};
+    // Guards toDownload, from which every worker takes.
+    std::mutex lock;
     std::deque<FileData> toDownload;
     int _toDownloadCount = 0;
     int filesDownloaded = 0;

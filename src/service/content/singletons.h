@@ -1,5 +1,7 @@
 #pragma once
 
+#include <mutex>
+
 #include "engine/assets/type_info.h"
 #include "engine/base/log.h"
 #include "engine/base/text.h"
@@ -29,36 +31,49 @@ class ComponentSingleton : public Component {
     return SceneObject::Create("__" + ShortName(typeid(T)) + " (Singleton)")->template AddComponent<T>();
   }
 
-  void PrintLog(std::string_view str) const { Print(Log::Level::Info, PrintTrace, str); }
-  void PrintWarn(std::string_view str) const { Print(Log::Level::Warning, PrintTrace, str); }
-  void PrintError(std::string_view str) const { Print(Log::Level::Error, true, str); }
-  void Print(Log::Level level, bool doPrint, std::string_view str) const {
+  // `str` takes its arguments as {0}, {1}, ... or {}.
+  template <class... Args>
+  void PrintLog(std::string_view str, const Args&... args) const {
+    Print(Log::Level::Info, PrintTrace, str, args...);
+  }
+  template <class... Args>
+  void PrintWarn(std::string_view str, const Args&... args) const {
+    Print(Log::Level::Warning, PrintTrace, str, args...);
+  }
+  template <class... Args>
+  void PrintError(std::string_view str, const Args&... args) const {
+    Print(Log::Level::Error, true, str, args...);
+  }
+  // Tags the line with the frame and the class.
+  template <class... Args>
+  void Print(Log::Level level, bool doPrint, std::string_view str, const Args&... args) const {
     if (!doPrint) return;
-    Log::Write(level, fmt::format("<b>[{}][{}] {} </b>", Time::Frame(), Text::Upper(ShortName(typeid(*this))), str));
+    const std::string text = fmt::vformat(str, fmt::make_format_args(args...));
+    Log::Write(level, fmt::format("<b>[{}][{}] {} </b>", Time::Frame(), Text::Upper(ShortName(typeid(*this))), text));
   }
 
   void OnCreate() final {
     if (_instance && _instance != this) {
-      PrintWarn("There is one already; " + Describe() + " will be ignored.");
+      PrintWarn("There is one already; {} will be ignored.", Describe());
       return NotifyInstanceRepeated();
     }
     _instance = static_cast<T*>(this);
     object->KeepAcrossScenes();
     if (IsAwakened) return;
-    PrintLog("Creating " + Describe());
+    PrintLog("Creating {}", Describe());
     SingletonAwakened();
     IsAwakened = true;
   }
   void OnStart() final {
     if (IsStarted) return;
-    PrintLog("Starting " + Describe());
+    PrintLog("Starting {}", Describe());
     SingletonStarted();
     IsStarted = true;
   }
   void OnDestroy() final {
     if (_instance != this) return;
     IsDestroyed = true;
-    PrintLog("Destroying " + Describe());
+    PrintLog("Destroying {}", Describe());
     SingletonDestroyed();
   }
 
@@ -78,6 +93,7 @@ class ComponentSingleton : public Component {
 };
 
 // A looser base: it only complains about duplicates, and gives up once any instance is destroyed.
+// It finds or makes its instance under a lock.
 template <class T>
 class Singleton : public Component {
  public:
@@ -89,6 +105,8 @@ class Singleton : public Component {
           name);
       return nullptr;
     }
+    // Recursive, as the new instance's OnCreate may ask for it.
+    const std::lock_guard<std::recursive_mutex> hold(_lock);
     if (_instance) return _instance;
 
     _instance = FindInScene<T>();
@@ -115,6 +133,7 @@ class Singleton : public Component {
 
  private:
   static inline Ref<T> _instance;
+  static inline std::recursive_mutex _lock;
   static inline bool applicationIsQuitting = false;
 };
 }  // namespace Zarvix

@@ -43,7 +43,7 @@ class APITester : public Component {
   void QueryParamTest() {
     EventRequest()
         .SetEventKey("GetSpin")
-        .SetEventQueryParams({{"k1", "va"}, {"k2", true}, {"k3", 123}})
+        .SetEventQueryParams(OrderedMap<std::string, Value>{{"k1", "va"}, {"k2", true}, {"k3", 123}})
         .Execute(nullptr);
   }
   void ArgTest() { EventRequest().SetEventKey("ArgTest").SetEventAttributes({"fa"}).Execute(LogAnswer); }

@@ -21,6 +21,14 @@ class EventRequest {
   EventRequest& SetCustomHeader(HttpFields headers) { return Set(customHeaders, headers); }
   // Throws for a repeated key.
   EventRequest& SetEventQueryParams(std::vector<QueryParam> params);
+  // A map's keys are its own, so they are taken in its order as they stand.
+  template <class Map>
+    requires requires(const Map& map) { map.begin()->second; }
+  EventRequest& SetEventQueryParams(const Map& params) {
+    queryParams.clear();
+    for (const auto& [key, value] : params) queryParams.push_back({key, value});
+    return *this;
+  }
 
   // Re-sends are the executor's business, whatever `retryCount` says.
   void Execute(ResponseCallback onResponse, int retryCount = 0, bool isWithAutherizationKey = true) const;

@@ -18,6 +18,7 @@ void ResponseHandler::SetError(bool hasError, std::string error) {
 }
 
 void DebugLogResponse(const std::string& prefix, const Response& response) {
+  if (!ZarvoLog::IsDubuggingOn) return;
   for (const std::string& text : {ToJson(response.status), response.Error, response.JsonData}) {
     DebugLog(prefix + MaskTokens(text));
   }
