@@ -13,7 +13,7 @@ namespace {
 // A tenth of a second from shown to hidden, so a number does not blink as the crowd jostles.
 constexpr float kFadePerSecond = 10;
 // Room kept between two numbers, in world units.
-constexpr float kGap = 0.02f;
+constexpr float kGap = 0.05f;
 
 struct Number {
   Ref<Label> label;
