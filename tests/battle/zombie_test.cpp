@@ -235,7 +235,7 @@ TEST_F(Zombies, InACrowdTheBossThenTheLeaderKeepTheirHealthNumbers) {
   }
   // The first leg of the path climbs from the gate.
   ahead->SetPosition(behind->Position() + Vec2{0, 0.1f});
-  game.Wait(0.3f);
+  game.Wait(0.5f);
   EXPECT_EQ(alpha(ahead), 1);
   EXPECT_EQ(alpha(behind), 0);
 
@@ -243,14 +243,14 @@ TEST_F(Zombies, InACrowdTheBossThenTheLeaderKeepTheirHealthNumbers) {
   boss->speed = 0;
   boss->waypointIndex = 1;
   boss->SetPosition(ahead->healthText->object->Position() - boss->healthText->object->LocalPosition());
-  game.Wait(0.3f);
+  game.Wait(0.5f);
   EXPECT_EQ(alpha(boss), 1);
   EXPECT_EQ(alpha(ahead), 0);
 
   // Once the crowd thins the numbers come back.
   boss->SetPosition(boss->Position() + Vec2{3, 2});
   behind->SetPosition(behind->Position() + Vec2{0, 1});
-  game.Wait(0.3f);
+  game.Wait(0.5f);
   EXPECT_EQ(alpha(ahead), 1);
   EXPECT_EQ(alpha(behind), 1);
 }

@@ -12,6 +12,8 @@ REGISTER(HealthNumbers) {}
 namespace {
 // A tenth of a second from shown to hidden, so a number does not blink as the crowd jostles.
 constexpr float kFadePerSecond = 10;
+// Who has room is worked out this often; a crowd of thousands would make it costly every frame.
+constexpr float kRearrangeSeconds = 0.1f;
 // Room kept between two numbers, in world units.
 constexpr float kGap = 0.05f;
 
@@ -28,8 +30,9 @@ bool Overlap(const Rect& a, const Rect& b) {
 
 Rect WorldArea(Label& label) {
   const Rect own = label.TextBounds();
-  const Vec2 a = label.object->ToWorld(own.min);
-  const Vec2 b = label.object->ToWorld(own.max);
+  const Affine toWorld = label.object->Place().toWorld;
+  const Vec2 a = toWorld * own.min;
+  const Vec2 b = toWorld * own.max;
   return {{std::min(a.x, b.x) - kGap, std::min(a.y, b.y) - kGap},
           {std::max(a.x, b.x) + kGap, std::max(a.y, b.y) + kGap}};
 }
@@ -53,12 +56,23 @@ std::vector<Number> NumbersOn(const std::vector<Ref<EnemySpawner>>& paths) {
 void HealthNumbers::OnStart() { paths = FindAllInScene<EnemySpawner>(); }
 
 void HealthNumbers::OnLateUpdate() {
-  std::vector<Rect> shown;
+  sinceRearranged += Time::Delta();
+  if (sinceRearranged >= kRearrangeSeconds) {
+    sinceRearranged = 0;
+    Rearrange();
+  }
   const float step = kFadePerSecond * Time::Delta();
+  for (const auto& [label, room] : verdicts) {
+    if (label) label->SetAlpha(std::clamp(label->color.a + (room ? step : -step), 0.f, 1.f));
+  }
+}
+
+void HealthNumbers::Rearrange() {
+  verdicts.clear();
+  shown.clear();
   for (const Number& number : NumbersOn(paths)) {
     const bool room = std::ranges::none_of(shown, [&](const Rect& other) { return Overlap(number.area, other); });
     if (room) shown.push_back(number.area);
-    Label& label = *number.label;
-    label.SetAlpha(std::clamp(label.color.a + (room ? step : -step), 0.f, 1.f));
+    verdicts.emplace_back(number.label, room);
   }
 }
