@@ -224,3 +224,33 @@ TEST_F(Zombies, AWipedBossNeverThrowsWhatItWasWindingUp) {
   path.RemoveEnemies(true, false);
   EXPECT_FALSE(windUp.IsRunning());
 }
+
+TEST_F(Zombies, InACrowdTheBossThenTheLeaderKeepTheirHealthNumbers) {
+  const auto alpha = [](const Ref<Enemy>& zombie) { return zombie->healthText->color.a; };
+  const Ref<Enemy> behind = game.Zombie(200);
+  const Ref<Enemy> ahead = game.Zombie(100);
+  for (const Ref<Enemy>& zombie : {behind, ahead}) {
+    zombie->speed = 0;
+    zombie->waypointIndex = 1;
+  }
+  // The first leg of the path climbs from the gate.
+  ahead->SetPosition(behind->Position() + Vec2{0, 0.1f});
+  game.Wait(0.5f);
+  EXPECT_EQ(alpha(ahead), 1);
+  EXPECT_EQ(alpha(behind), 0);
+
+  const Ref<Enemy> boss = game.Zombie(1000, "old_headsman");
+  boss->speed = 0;
+  boss->waypointIndex = 1;
+  boss->SetPosition(ahead->healthText->object->Position() - boss->healthText->object->LocalPosition());
+  game.Wait(0.5f);
+  EXPECT_EQ(alpha(boss), 1);
+  EXPECT_EQ(alpha(ahead), 0);
+
+  // Once the crowd thins the numbers come back.
+  boss->SetPosition(boss->Position() + Vec2{3, 2});
+  behind->SetPosition(behind->Position() + Vec2{0, 1});
+  game.Wait(0.5f);
+  EXPECT_EQ(alpha(ahead), 1);
+  EXPECT_EQ(alpha(behind), 1);
+}

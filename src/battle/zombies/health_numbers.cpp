@@ -1,0 +1,78 @@
+#include "battle/zombies/health_numbers.h"
+
+#include <algorithm>
+
+#include "battle/zombies/creep.h"
+#include "battle/zombies/enemy.h"
+#include "battle/zombies/enemy_spawner.h"
+#include "engine/engine.h"
+
+REGISTER(HealthNumbers) {}
+
+namespace {
+// A tenth of a second from shown to hidden, so a number does not blink as the crowd jostles.
+constexpr float kFadePerSecond = 10;
+// Who has room is worked out this often; a crowd of thousands would make it costly every frame.
+constexpr float kRearrangeSeconds = 0.1f;
+// Room kept between two numbers, in world units.
+constexpr float kGap = 0.05f;
+
+struct Number {
+  Ref<Label> label;
+  Rect area;
+  bool leader = false;
+  float distance = 0;
+};
+
+bool Overlap(const Rect& a, const Rect& b) {
+  return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+Rect WorldArea(Label& label) {
+  const Rect own = label.TextBounds();
+  const Affine toWorld = label.object->Place().toWorld;
+  const Vec2 a = toWorld * own.min;
+  const Vec2 b = toWorld * own.max;
+  return {{std::min(a.x, b.x) - kGap, std::min(a.y, b.y) - kGap},
+          {std::max(a.x, b.x) + kGap, std::max(a.y, b.y) + kGap}};
+}
+
+std::vector<Number> NumbersOn(const std::vector<Ref<EnemySpawner>>& paths) {
+  std::vector<Number> numbers;
+  for (const Ref<EnemySpawner>& path : paths) {
+    for (const Ref<Enemy>& zombie : path->enemies) {
+      if (!zombie || zombie->IsDead || !zombie->healthText || !zombie->healthText->object->IsActive()) continue;
+      const bool leader = zombie->creepObject && zombie->creepObject->type != CreepType::Normal;
+      numbers.push_back({zombie->healthText, WorldArea(*zombie->healthText), leader, zombie->remainingDistance});
+    }
+  }
+  std::ranges::stable_sort(numbers, [](const Number& a, const Number& b) {
+    return a.leader != b.leader ? a.leader : a.distance < b.distance;
+  });
+  return numbers;
+}
+}  // namespace
+
+void HealthNumbers::OnStart() { paths = FindAllInScene<EnemySpawner>(); }
+
+void HealthNumbers::OnLateUpdate() {
+  sinceRearranged += Time::Delta();
+  if (sinceRearranged >= kRearrangeSeconds) {
+    sinceRearranged = 0;
+    Rearrange();
+  }
+  const float step = kFadePerSecond * Time::Delta();
+  for (const auto& [label, room] : verdicts) {
+    if (label) label->SetAlpha(std::clamp(label->color.a + (room ? step : -step), 0.f, 1.f));
+  }
+}
+
+void HealthNumbers::Rearrange() {
+  verdicts.clear();
+  shown.clear();
+  for (const Number& number : NumbersOn(paths)) {
+    const bool room = std::ranges::none_of(shown, [&](const Rect& other) { return Overlap(number.area, other); });
+    if (room) shown.push_back(number.area);
+    verdicts.emplace_back(number.label, room);
+  }
+}
