@@ -38,12 +38,15 @@ Routine LessonRetry::Begin() {
   nodeIndex = chapter ? IndexOf(chapter->nodes, campaign->selectedNode) : -1;
   uiCampaign->Show();
   if (uiCampaign->selectedCampaign != chapter) uiCampaign->SelectChapter(chapter);
+  guiding = true;
   PointAtNode();
 }
 
 void LessonRetry::PointAtNode() {
   if (!HasIndex(uiCampaign->instantiatedNodes, nodeIndex)) return Stop();
-  Follow(uiCampaign->instantiatedNodes[nodeIndex], [this] {
+  const Ref<SceneObject> node = uiCampaign->instantiatedNodes[nodeIndex];
+  if (!node) return;
+  Follow(node, [this] {
     uiCampaign->SelectNode(nodeIndex);
     PointAtBattleButton();
   });
@@ -68,7 +71,12 @@ void LessonRetry::Follow(Ref<SceneObject> shown, Action onTap) {
 // Panels slide in, so the hand follows its target, and it hides while the player looks elsewhere. A
 // battle panel closed unplayed sends it back to the node.
 void LessonRetry::OnLateUpdate() {
-  if (!target) return;
+  if (!guiding) return;
+  // The map builds its node buttons anew when its chapter opens again.
+  if (!target) {
+    Hand().object->SetActive(false);
+    return PointAtNode();
+  }
   if (target == battleButton->object && !target->IsActive()) {
     battleButton->onClick.RemoveAll(this);
     return PointAtNode();
@@ -78,6 +86,7 @@ void LessonRetry::OnLateUpdate() {
 }
 
 void LessonRetry::Stop() {
+  guiding = false;
   target = nullptr;
   if (TutorialCommonCanvas::Instance) Hand().object->SetActive(false);
 }

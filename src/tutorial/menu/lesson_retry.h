@@ -28,4 +28,5 @@ class LessonRetry : public Component {
 
   Ref<SceneObject> target;
   int nodeIndex = -1;
+  bool guiding = false;
 };
