@@ -36,12 +36,7 @@ TEST(Tips, NoneAfterACampaignBattle) {
   ProgressGame game(save);
   Stats().Set(ProfileDataFields::CurrentLoseStreak, 3);
   MatchPlayer player(game);
-  const float deadline = Time::RealNow() + 60;
-  while (!MatchPlayer::InMatch()) {
-    ApproachCampaignBattle(game, player);
-    game.Wait(0.5f);
-    ASSERT_LT(Time::RealNow(), deadline);
-  }
+  ASSERT_TRUE(EnterCampaignBattle(game, player));
   game.Wait(2);
   BaseMatchManager::Instance->EndMatch(false);
   game.Run("tap \"Continue\"\nwait 10");

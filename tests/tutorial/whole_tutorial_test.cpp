@@ -125,12 +125,7 @@ TEST(TutorialReplay, EndsInTheMenuPaysNothingAndLeavesTheCampaignAlone) {
   EXPECT_EQ(Trophies(), trophies);
 
   MatchPlayer player(game);
-  const float deadline = Time::RealNow() + 60;
-  while (!MatchPlayer::InMatch()) {
-    ApproachCampaignBattle(game, player);
-    game.Wait(0.5f);
-    ASSERT_LT(Time::RealNow(), deadline);
-  }
+  ASSERT_TRUE(EnterCampaignBattle(game, player));
   game.Wait(3);
   EXPECT_FALSE(game.Match().InTutorial);
 }
