@@ -47,7 +47,10 @@ void TutorialSystem::RegisterStep(const RegisterTutorialStep_Event& event) {
   if (index < currentStepIndex) step->Skip();
 }
 
-void TutorialSystem::UnregisterStep(const UnregisterTutorialStep_Event& event) { steps.erase(event.Step->ID); }
+// A refused duplicate leaves the entry of the step that holds its ID.
+void TutorialSystem::UnregisterStep(const UnregisterTutorialStep_Event& event) {
+  if (StepWithId(event.Step->ID) == event.Step) steps.erase(event.Step->ID);
+}
 
 void TutorialSystem::SkipToStepIndex(const SkipToTutorialStepIndex_Event& event) {
   if (!data || event.Index >= Count(stepIds) || event.Index <= currentStepIndex) return;

@@ -25,7 +25,7 @@ class TutorialSystem : public Component {
   // Starts at `forceStartingStep` or, when that is 0, where the record left off. A completed record
   // stops the sequencer.
   void Play(std::shared_ptr<TutorialData> record, int forceStartingStep);
-  // Takes the record in use back to a step, after a lost battle.
+  // Takes the record in use back, or on, to a step, after a battle that ended too soon.
   void Rewind(int step);
   // Opens the match scene and plays its lesson on a record that is never saved.
   void Replay();

@@ -119,7 +119,7 @@ TEST(HealerLesson, SpeaksOnceTheHealerIsChargedAndALossLeadsBackToTheBattle) {
   game.Expect("Your new dragon has a healing ability. Use it to heal your dragons", 1);
   game.Side().TakeDamage(game.Side().castleHealth);
   game.PlayTo(36);
-  game.Wait(2);
-  game.ExpectFreeMenu();
+  // Only the hand that leads back to the battle.
+  EXPECT_TRUE(game.WaitForHand());
   game.PlayTo(37);
 }

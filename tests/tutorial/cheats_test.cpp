@@ -5,6 +5,7 @@
 #include "campaign/progress_game.h"
 #include "support/test_match.h"
 #include "tutorial/cheats/game_cheats.h"
+#include "tutorial/menu_game.h"
 #include "tutorial/stress_test_event.h"
 #include "tutorial/tutorial_overlay.h"
 #include "tutorial/tutorial_system.h"
@@ -68,6 +69,49 @@ TEST(Cheats, ASkipEndsAReplayAndLeavesNothingOfIt) {
   EXPECT_EQ(Time::Scale(), 1);
   EXPECT_FALSE(cheats->tutorialSystem->isPlaying);
   game.Run("wait 3\ntap StoreTab");
+}
+
+TEST(Cheats, TheFirstCheckpointOpensTheFirstBattle) {
+  const SaveFolder save("graduate");
+  ProgressGame game(save);
+  OpenCheats(game);
+  game.Tap("\"Step 0\"");
+  game.Expect("Summoning Dragons", 20);
+  EXPECT_EQ(Scenes::ActiveName(), "Campaign");
+}
+
+// A cheat that ends or leaves a battle of the tutorial leaves a lesson that the menu goes on with.
+struct CheatedLesson {
+  int resumeAt;
+  int cheatAt;
+  std::string cheat;
+  // What the menu says next.
+  std::string next;
+};
+
+class CheatInLesson : public testing::TestWithParam<CheatedLesson> {};
+
+INSTANTIATE_TEST_SUITE_P(Cheats, CheatInLesson,
+                         testing::Values(CheatedLesson{0, 4, "Win now", "Zombies have completely taken over"},
+                                         CheatedLesson{12, 17, "To the menu", "Zombies have completely taken over"},
+                                         CheatedLesson{12, 17, "Lose now", "Zombies have completely taken over"},
+                                         CheatedLesson{37, 40, "Lose now", "Step 4 PvP"},
+                                         CheatedLesson{37, 40, "Win now", "As you defeat players and win matches"}));
+
+TEST_P(CheatInLesson, LeavesTheTutorialWhereTheMenuGoesOn) {
+  const CheatedLesson lesson = GetParam();
+  MenuGame game{lesson.resumeAt};
+  for (int node = 0; node < 3; ++node) game.SetNodeWon(node, lesson.resumeAt >= 12 * (node + 1));
+  game.PlayTo(lesson.cheatAt);
+  ASSERT_TRUE(game.WaitUntil([] { return MatchPlayer::InMatch(); }));
+  game.Wait(1);
+  OpenCheats(game);
+  game.Tap("\"" + lesson.cheat + "\"");
+  if (game.WaitUntil([] { return Sight::Shows("Continue"); }, 5))
+    game.Run("tap MatchCheats/Frame/Close\ntap \"Continue\"");
+  // The player answers what the guide says, and seeks no battle by himself.
+  game.pupil.fights = false;
+  game.pupil.PlayUntil([&] { return Sight::Shows(lesson.next); });
 }
 
 class CheatedResult : public testing::TestWithParam<bool> {};

@@ -72,6 +72,8 @@ TEST_F(Sequencer, SkipsWhatLiesBehindAndRefusesStrayAndDuplicateSteps) {
   EXPECT_TRUE(late[1]->isPlaying);
   EXPECT_FALSE(late[2]->isPlaying || late[3]->isPlaying);
   EXPECT_TRUE(log.Has("[Tutorial] Duplicate tutorial ID detected 2"));
+  // The refused one goes, and the step that holds its ID stays known.
+  late[2]->object->SetActive(false);
 
   for (const int ignored : {1, 2, 4}) EventManager::Raise(SkipToTutorialStepIndex_Event(ignored));
   EXPECT_EQ(tutorial->currentStepIndex, 2);

@@ -1,5 +1,8 @@
 #include "campaign/campaign_manager.h"
+#include "campaign/progress_game.h"
 #include "core/profile/profile.h"
+#include "playtest/auto_campaign.h"
+#include "playtest/match_player.h"
 #include "support/test_match.h"
 #include "tutorial/tips/tips_manager.h"
 
@@ -26,6 +29,18 @@ TEST(Tips, OneMeetsThePlayerAfterTheSecondLossInARow) {
   CampaignManager::Instance->lastMatchWasCampaign = false;
   Stats().Set(ProfileDataFields::CurrentLoseStreak, 1);
   tips->ShowTip();
+  EXPECT_EQ(TipsShowing(), 0);
+}
+TEST(Tips, NoneAfterACampaignBattle) {
+  const SaveFolder save("graduate");
+  ProgressGame game(save);
+  Stats().Set(ProfileDataFields::CurrentLoseStreak, 3);
+  MatchPlayer player(game);
+  ASSERT_TRUE(EnterCampaignBattle(game, player));
+  game.Wait(2);
+  BaseMatchManager::Instance->EndMatch(false);
+  game.Run("tap \"Continue\"\nwait 10");
+  EXPECT_EQ(Scenes::ActiveName(), "Main-UI");
   EXPECT_EQ(TipsShowing(), 0);
 }
 }  // namespace

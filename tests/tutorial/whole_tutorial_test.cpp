@@ -1,13 +1,14 @@
 #include <set>
 
 #include "campaign/campaign_manager.h"
+#include "collection/units_inventory.h"
 #include "core/profile/profile.h"
 #include "playtest/auto_campaign.h"
 #include "tutorial/tutorial_game.h"
 
 namespace {
 constexpr int kSteps = 52;
-constexpr std::array kCheckpoints{0, 12, 24, 29, 33, 37, 48, 50};
+constexpr std::array kCheckpoints{0, 12, 23, 24, 29, 33, 37, 48, 50};
 
 ProfileData& Player() { return *CampaignManager::Instance->profile; }
 double Trophies() { return Player().OnlineData().Get(OnlineDataFields::Trophies); }
@@ -81,12 +82,35 @@ TEST(TutorialSetbacks, QuittingAtEveryStepResumesAtItsCheckpoint) {
       Scenes::onLoaded.Remove(listener);
       // The last sitting reached the step before this one, and may have been carried a little further.
       EXPECT_TRUE(Contains(kCheckpoints, resumedAt));
-      EXPECT_GE(resumedAt, *std::prev(std::ranges::upper_bound(kCheckpoints, std::max(step - 1, 0))));
+      const int checkpoint = *std::prev(std::ranges::upper_bound(kCheckpoints, std::max(step - 1, 0)));
+      // Step 23 stays in the battle's scene, so the menu passes straight on to 24, which it records
+      // only once 24 is done.
+      EXPECT_GE(resumedAt == 23 ? 24 : resumedAt, checkpoint);
       if (step == kSteps) return game.Graduate();
       game.PlayTo(step);
       game.Wait(0.75f);
     });
   }
+}
+
+TEST(TutorialSetbacks, QuittingAfterTheSecondWinNeitherReplaysItNorPaysTwice) {
+  const SaveFolder save;
+  const auto healers = [] {
+    return std::ranges::count(*Assets::Get<UnitsInventory>("units_inventory").inventory, "Halo", &Card::name);
+  };
+  InSeparateRun([&] {
+    TutorialGame game({.data = save.path});
+    game.PlayTo(23);
+    game.Wait(0.5f);
+    EXPECT_EQ(healers(), 1);
+  });
+  InSeparateRun([&] {
+    TutorialGame game({.data = save.path});
+    game.PlayTo(24);
+    EXPECT_EQ(Scenes::ActiveName(), "Main-UI");
+    game.PlayTo(25);
+    EXPECT_EQ(healers(), 1);
+  });
 }
 
 TEST(TutorialReplay, EndsInTheMenuPaysNothingAndLeavesTheCampaignAlone) {
@@ -101,12 +125,7 @@ TEST(TutorialReplay, EndsInTheMenuPaysNothingAndLeavesTheCampaignAlone) {
   EXPECT_EQ(Trophies(), trophies);
 
   MatchPlayer player(game);
-  const float deadline = Time::RealNow() + 60;
-  while (!MatchPlayer::InMatch()) {
-    ApproachCampaignBattle(game, player);
-    game.Wait(0.5f);
-    ASSERT_LT(Time::RealNow(), deadline);
-  }
+  ASSERT_TRUE(EnterCampaignBattle(game, player));
   game.Wait(3);
   EXPECT_FALSE(game.Match().InTutorial);
 }

@@ -57,13 +57,10 @@ void Dismiss(MatchPlayer& player) {
   }
 }
 
-// From wherever the menu stands into the furthest open node and back. Short of energy, it waits.
+// From wherever the menu stands into the furthest open node and back.
 void PlayCampaign(Pilot& pilot) {
   MatchPlayer player(pilot);
-  for (int glance = 0; glance < kMostGlances && !MatchPlayer::InMatch(); ++glance) {
-    ApproachCampaignBattle(pilot, player);
-    pilot.Wait(kGlanceSeconds);
-  }
+  EnterCampaignBattle(pilot, player);
   player.PlayMatch();
 }
 
@@ -73,4 +70,12 @@ const AutoPlayer kCampaign("campaign", PlayCampaign);
 void ApproachCampaignBattle(Pilot& pilot, MatchPlayer& player) {
   const Ref<UICampaign> screen = FindInScene<UICampaign>();
   if (screen && !Approach(pilot, player, *screen)) Dismiss(player);
+}
+
+bool EnterCampaignBattle(Pilot& pilot, MatchPlayer& player) {
+  for (int glance = 0; glance < kMostGlances && !MatchPlayer::InMatch(); ++glance) {
+    ApproachCampaignBattle(pilot, player);
+    pilot.Wait(kGlanceSeconds);
+  }
+  return MatchPlayer::InMatch();
 }

@@ -3,7 +3,8 @@
 #include "playtest/match_player.h"
 
 // A new player who does as the guide says. He sees only what is on screen: he answers messages, taps
-// or drags where the hand shows, fights when left alone, and finds his own way back after a defeat.
+// or drags where the hand shows, fights when left alone, and looks for the next battle himself only
+// when the guide has nothing to say.
 class TutorialPlayer {
  public:
   explicit TutorialPlayer(Pilot& pilot) : pilot(pilot), player(pilot) {}

@@ -11,6 +11,8 @@
 #include "battle/sides/resources_manager.h"
 #include "board/match_flow_events.h"
 #include "board/runtime_match_data.h"
+#include "campaign/campaign_events.h"
+#include "campaign/campaign_manager.h"
 #include "campaign/model/campaign_config.h"
 #include "campaign/model/campaign_node.h"
 #include "campaign/model/campaigns_container.h"
@@ -46,6 +48,7 @@ void GameCheats::OnCreate() { Scenes::onLoaded.Add(this, &GameCheats::OnSceneLoa
 void GameCheats::OnStart() { cheatsButton->SetActive(false); }
 
 void GameCheats::OnSceneLoaded(const std::string& scene) {
+  if (lessonResumesAt >= 0) tutorialSystem->Rewind(std::exchange(lessonResumesAt, -1));
   for (const Ref<SceneObject>& page : {mainMenuPanel, inGamePanel, campaignCheats}) page->SetActive(false);
   if (BaseMatchManager::Instance) godModeToggle->SetIsOnWithoutNotify(false);
   if (scene != "Prototype") return;
@@ -103,6 +106,11 @@ void GameCheats::ShowCampaignCheats(bool show) {
 }
 
 void GameCheats::BackToMainMenu() {
+  MoveLessonOn(/*passed=*/false);
+  LeaveForMenu();
+}
+
+void GameCheats::LeaveForMenu() {
   EventManager::Raise(BackToMainMenu_Event());
   // A lesson may have stopped the clock.
   if (Time::Scale() == 0) ResetTimeScale();
@@ -156,8 +164,39 @@ void GameCheats::TutorialPlayStep(int index) {
   switch (checkpoint.sceneLocation) {
     case TutorialCheckpoint::SceneLocation::Match: return EventManager::Raise(QuickGame_Event());
     case TutorialCheckpoint::SceneLocation::Menu: return BackToMainMenu();
-    case TutorialCheckpoint::SceneLocation::Campaign: return EventManager::Raise(StartCampaign_Event());
+    case TutorialCheckpoint::SceneLocation::Campaign: return OpenFirstBattle();
   }
+}
+
+void GameCheats::OpenFirstBattle() {
+  Campaign_Config* chapter = campaignsContainer->campaigns.at(0);
+  CampaignManager::Instance->SetCampaignChapter(chapter);
+  CampaignManager::Instance->SetCampaignNode(chapter->nodes.at(0), /*enableCampaign=*/true);
+  if (Time::Scale() == 0) ResetTimeScale();
+  EventManager::Raise(EnterCampaignMode());
+}
+
+void GameCheats::MoveLessonOn(bool passed) {
+  const bool inLesson = BaseMatchManager::Instance && Match().InTutorial && tutorialSystem->isPlaying;
+  // A graduate's replay has nothing to go on with.
+  const bool replay = runtimeMatchData->tutorialData->completed;
+  if (!inLesson || replay || tutorialSystem->data->completed) return;
+  const int step = tutorialSystem->currentStepIndex;
+  const TutorialCheckpoint* target = nullptr;
+  for (const TutorialCheckpoint& checkpoint : tutorialCheckpoints) {
+    if (passed && checkpoint.checkpointID > step) {
+      target = &checkpoint;
+      break;
+    }
+    // The battle is over, so a checkpoint in its scene would not open again.
+    const bool inBattle = checkpoint.sceneLocation == TutorialCheckpoint::SceneLocation::Match;
+    if (!passed && checkpoint.checkpointID <= step && !inBattle) target = &checkpoint;
+  }
+  if (!target) return;
+  // Until then the steps of the battle that is over stay where they are.
+  TutorialCommonCanvas::Instance->DisableAll();
+  tutorialSystem->isPlaying = false;
+  lessonResumesAt = target->checkpointID;
 }
 
 void GameCheats::SpawnBoss() { Match().SpawnBoss(); }
@@ -167,7 +206,13 @@ void GameCheats::TakeDamage(bool player) {
 }
 
 void GameCheats::AddMana(int val) { Match().player->resourcesManager->AddResources(val); }
-void GameCheats::ForceWinLose(bool win) { Match().EndMatch(win); }
+void GameCheats::ForceWinLose(bool win) {
+  // A duel of the tutorial leaves its result to the lesson's last step, which will not come now.
+  const bool noResultScreen = Match().InTutorial && Match().config->gameMode != GameMode::Campaign;
+  MoveLessonOn(win);
+  Match().EndMatch(win);
+  if (noResultScreen) LeaveForMenu();
+}
 void GameCheats::SetGameTime() { Time::SetScale(timeScalseSlider->value); }
 
 void GameCheats::ResetTimeScale() {

@@ -88,7 +88,16 @@ class GameCheats : public Component {
  private:
   void OnSceneLoaded(const std::string& scene);
   void ShowBotDifficulty();
+  // A battle of the tutorial that a cheat ends or leaves takes its lesson with it: a loss or a retreat
+  // goes back to the checkpoint before the lesson, a win on to the one after it, once the next scene
+  // is there. Left where it was, the lesson would wait for steps of a battle that is over.
+  void MoveLessonOn(bool passed);
+  void LeaveForMenu();
+  // Opens the campaign's first battle, which a new game begins with.
+  void OpenFirstBattle();
 
   Ref<OpponentAI> opponent;
   Ref<Opponent::OpponentAI_New> opponentAI_New;
+  // Where MoveLessonOn takes the tutorial.
+  int lessonResumesAt = -1;
 };

@@ -153,10 +153,12 @@ class Tutorial_Step25_1Booster2 : public MatchStep {
   void Begin() override {
     AllowInteraction(false);
     dark->SetActive(true);
-    ShowMessage([this] {
-      Finish([this] { dark->SetActive(false); });
-      Match().opponent->object->SetActive(true);
-    });
+    ShowMessage([this] { ReactOnClick(); });
+  }
+
+  void ReactOnClick() {
+    Finish([this] { dark->SetActive(false); });
+    Match().opponent->object->SetActive(true);
   }
 };
 REGISTER(Tutorial_Step25_1Booster2, MatchStep) {}
@@ -178,9 +180,14 @@ class Tutorial_Step26DumpUnit : public MatchStep {
     Match().CanRemoveUnits = Match().canInteract = true;
     ShowMessage();
     overlay->SetActive(true);
-    Player().OnTowerDumped.Add(this, [this](Ref<Tower> tower) { dumped = dumped || tower->isOpponentUnit; });
+    Player().OnTowerDumped.Add(this, &Tutorial_Step26DumpUnit::OnDump);
     StartRoutine(FollowSnatchedDragon());
   }
+
+  // Only the snatched dragon counts.
+  void OnDump(Ref<Tower> tower) { dumped = dumped || tower->isOpponentUnit; }
+  // Picks the dragon up, for the player to drop on the bin.
+  static void CheckTowerPod(Ref<TowerPod> pod) { Player().towerMerge->DragTower(pod); }
 
   static Ref<TowerPod> SnatchedPod() {
     for (const Ref<Tower>& tower : Player().Towers()) {
@@ -200,7 +207,7 @@ class Tutorial_Step26DumpUnit : public MatchStep {
   }
 
   void ShowWayToBin(Ref<TowerPod> pod) {
-    const Action pickUp = [pod] { Player().towerMerge->DragTower(pod); };
+    const Action pickUp = [pod] { CheckTowerPod(pod); };
     Frame(unitMask, pod->object);
     ShowDrag(pod->object, trashPos, pickUp);
     Overlay().customButton->SetPointerPosition(pod->object, pickUp, /*isInWorld=*/true);
@@ -232,11 +239,13 @@ class Tutorial_Step27GainMana : public MatchStep {
   void Begin() override {
     overlay->SetActive(true);
     AllowInteraction(false);
-    ShowMessage([this] {
-      overlay->SetActive(false);
-      Finish();
-      AllowInteraction(true);
-    });
+    ShowMessage([this] { ReactOnClick(); });
+  }
+
+  void ReactOnClick() {
+    overlay->SetActive(false);
+    Finish();
+    AllowInteraction(true);
   }
 };
 REGISTER(Tutorial_Step27GainMana, MatchStep) { FIELDS(overlay); }
@@ -256,8 +265,10 @@ class Tutorial_Step28Knowledge : public MatchStep {
     Player().OnTowerDumped.Add(this, [] { GateBin(Count(Player().Towers()) - 1); });
     dark->SetActive(true);
     AllowInteraction(false);
-    ShowMessage([this] { StartRoutine(Fight()); });
+    ShowMessage([this] { ReactOnClick(); });
   }
+
+  void ReactOnClick() { StartRoutine(Fight()); }
 
   void GetUnits() { GateBin(Count(Player().Towers())); }
   static void GateBin(int dragons) { Match().CanRemoveUnits = dragons > kDragonsToKeep; }

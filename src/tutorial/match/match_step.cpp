@@ -24,18 +24,19 @@ namespace {
 constexpr float kEndCheckSeconds = 0.1f;
 constexpr int kLessonCardLevel = 1;
 
+// The tutorial's own deck. Nothing of it is saved.
 struct LessonDeck {
-  std::vector<UnitItemData*> types;
-  CardList cards;
+  std::vector<UnitItemData*> unitItemDatas;
+  CardList cardsDatas;
 };
 
 LessonDeck StarterDeck(const UnitsInventory& inventory, bool mustBeInDeck) {
   LessonDeck deck;
-  for (int i = 0; i < Count(inventory.items) && Count(deck.types) < kDeckSize; ++i) {
+  for (int i = 0; i < Count(inventory.items) && Count(deck.unitItemDatas) < kDeckSize; ++i) {
     UnitItemData* type = inventory.items[i];
     if (!type->unlockedByDefault || (mustBeInDeck && !type->inDeckByDefault)) continue;
-    deck.types.push_back(type);
-    deck.cards.push_back(Card::Create(*type, i, kLessonCardLevel));
+    deck.unitItemDatas.push_back(type);
+    deck.cardsDatas.push_back(Card::Create(*type, i, kLessonCardLevel));
   }
   return deck;
 }
@@ -105,11 +106,14 @@ Routine MatchStep::EndStageWithBattle() {
 
 void MatchStep::AwaitCellTaps(int count, Action done) {
   tapsAwaited = count;
-  cellTaps = EventManager::AddListener<ClickedCell_Event>(this, [this, done](const ClickedCell_Event& tap) {
-    if (!tap.cell->IsPlayerCell() || --tapsAwaited > 0) return;
-    EventManager::RemoveListener<ClickedCell_Event>(cellTaps);
-    done();
-  });
+  tapsDone = std::move(done);
+  EventManager::AddListener(this, &MatchStep::OnUnitSummoned);
+}
+
+void MatchStep::OnUnitSummoned(const ClickedCell_Event& tap) {
+  if (!tap.cell->IsPlayerCell() || --tapsAwaited > 0) return;
+  EventManager::RemoveListener(this, &MatchStep::OnUnitSummoned);
+  std::exchange(tapsDone, nullptr)();
 }
 
 void MatchStep::RestartOnLoss() { Match().OnMatchEnded.Add(this, &MatchStep::ResetOnLose); }
@@ -176,19 +180,19 @@ void StageStart::OpenStage() {
 void StageStart::DealNewCards(bool toOpponentToo) {
   BaseMatchManager& match = Match();
   const LessonDeck deck = StarterDeck(*match.unitsInventory, /*mustBeInDeck=*/true);
-  match.playerUnits = deck.types;
-  match.playerCards = deck.cards;
+  match.playerUnits = deck.unitItemDatas;
+  match.playerCards = deck.cardsDatas;
   if (!toOpponentToo) return;
-  match.opponentUnits = deck.types;
-  match.opponentCards = deck.cards;
+  match.opponentUnits = deck.unitItemDatas;
+  match.opponentCards = deck.cardsDatas;
 }
 
 void StageStart::DealStarters() {
   BaseMatchManager& match = Match();
   const LessonDeck deck = StarterDeck(*match.unitsInventory, /*mustBeInDeck=*/false);
-  match.playerUnits = match.opponentUnits = deck.types;
-  match.playerCards = PreferOwned(deck.cards, match.playerCards);
-  match.opponentCards = PreferOwned(deck.cards, match.opponentCards);
+  match.playerUnits = match.opponentUnits = deck.unitItemDatas;
+  match.playerCards = PreferOwned(deck.cardsDatas, match.playerCards);
+  match.opponentCards = PreferOwned(deck.cardsDatas, match.opponentCards);
 }
 
 void StageStart::HideOpponent() {

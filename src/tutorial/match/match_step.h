@@ -7,6 +7,7 @@
 
 class BaseMatchManager;
 class GridCell;
+struct ClickedCell_Event;
 class PlayerManager;
 
 // A step of a lesson that is given inside a battle. The scene sets the props that the step uses.
@@ -49,6 +50,7 @@ class MatchStep : public GuidedStep {
   Routine EndStageWithBattle();
   // Counts taps on the player's cells, whether or not they summon.
   void AwaitCellTaps(int count, Action done);
+  void OnUnitSummoned(const ClickedCell_Event& tap);
 
   // If the battle is lost, the tutorial goes back to this step.
   void RestartOnLoss();
@@ -60,8 +62,8 @@ class MatchStep : public GuidedStep {
  private:
   void ResetOnLose();
 
-  ListenerId cellTaps = ListenerId::None;
   int tapsAwaited = 0;
+  Action tapsDone;
 };
 
 // A step whose message stands near the middle of the screen unless the scene places it.

@@ -15,6 +15,7 @@ REGISTER(TipsManager) {
 }
 
 void TipsManager::OnEnable() {
+  afterCampaign = CampaignManager::Instance && CampaignManager::Instance->lastMatchWasCampaign;
   if (const Ref<CoinTrophyManager> fly = CoinTrophyManager::Instance) fly->OnCompleted.Add(this, &TipsManager::ShowTip);
 }
 
@@ -25,7 +26,7 @@ void TipsManager::OnDisable() {
 void TipsManager::ShowTip() {
   constexpr int kLosingStreak = 2;
   if (profileData->PlayerStats().GetInt(ProfileDataFields::CurrentLoseStreak) < kLosingStreak) return;
-  if (CampaignManager::Instance->lastMatchWasCampaign) return;
+  if (std::exchange(afterCampaign, false) || CampaignManager::Instance->lastMatchWasCampaign) return;
   // A tip would cover what the guide is pointing at.
   if (const Ref<TutorialSystem> tutorial = FindInScene<TutorialSystem>(); tutorial && tutorial->isPlaying) return;
 

@@ -29,4 +29,6 @@ class TipsManager : public Component {
 
  private:
   Ref<TipPanel> currentTip;
+  // The campaign's tab forgets the last match's kind before the coins have flown.
+  bool afterCampaign = false;
 };
