@@ -55,8 +55,8 @@ class StatusEffectsManager {
 
   // Both refuse an id that is running already, so an effect is never refreshed. This one goes under
   // the id of the source's passive ability, and shows its look at the source.
-  bool AddStatusEffect(Ref<Tower> source, const StatusEffect& definition, float amount,
-                       const std::string& vfxName = {}, Effect::Completion onComplete = {});
+  bool AddStatusEffect(Ref<Tower> source, const StatusEffect& definition, float amount, const std::string& vfxName = {},
+                       Effect::Completion onComplete = {});
   bool AddStatusEffect(const std::string& id, const StatusEffect& definition, float amount,
                        const std::string& vfxName = {}, Ref<SceneObject> position = nullptr,
                        Effect::Completion onComplete = {});
