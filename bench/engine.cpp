@@ -31,7 +31,7 @@ void UpdateAmongTenThousand(benchmark::State& state) {
   const std::chrono::duration<double, std::nano> spent = std::chrono::steady_clock::now() - began;
   const double perUpdate = spent.count() / static_cast<double>(state.iterations()) / kActive;
   state.counters["one_update_ns"] = perUpdate;
-  Verdicts::Add(fmt::format("One update among {} inactive components", state.range(0)),
+  Verdicts::Add(fmt::format("One update of {} components, {} more inactive", kActive, state.range(0)),
                 fmt::format("{:.1f} ns", perUpdate), "20 ns or less", perUpdate <= 20);
 }
 BENCHMARK(UpdateAmongTenThousand)->Arg(0)->Arg(20'000)->Iterations(2000)->Unit(benchmark::kMicrosecond);
