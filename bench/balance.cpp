@@ -13,6 +13,7 @@
 #include "campaign/model/campaigns_container.h"
 #include "collection/units_inventory.h"
 #include "engine/engine.h"
+#include "report.h"
 
 namespace {
 using Deck = std::vector<UnitItemData*>;
@@ -48,10 +49,6 @@ std::string Summary(Outcomes outcomes) {
   std::erase_if(outcomes, [](const Outcome& outcome) { return outcome.bosses == 0; });
   if (outcomes.empty()) return text + " of the way";
   return text + fmt::format(" of the way, bosses {:2.0f}%", 100 * Mean(outcomes, &Outcome::bossReach));
-}
-
-void Report(std::string_view what, std::string_view figure, std::string_view target, bool met) {
-  fmt::print("{:<6} {:<52} {:<18} target: {}\n", met ? "ok" : "MISSED", what, figure, target);
 }
 
 void ReportNone(std::string_view what, const std::vector<std::string>& offenders) {

@@ -4,7 +4,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+
 #include "playtest/pilot.h"
+#include "report.h"
 
 namespace {
 class Ticker : public Component {
@@ -23,9 +26,13 @@ void UpdateAmongTenThousand(benchmark::State& state) {
     object->SetActive(i < kActive);
   }
   pilot.Step();
+  const auto began = std::chrono::steady_clock::now();
   for (auto _ : state) pilot.Step();
-  state.counters["one_update(target<=20ns)"] = {
-      kActive, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert};
+  const std::chrono::duration<double, std::nano> spent = std::chrono::steady_clock::now() - began;
+  const double perUpdate = spent.count() / static_cast<double>(state.iterations()) / kActive;
+  state.counters["one_update_ns"] = perUpdate;
+  Verdicts::Add(fmt::format("One update of {} components, {} more inactive", kActive, state.range(0)),
+                fmt::format("{:.1f} ns", perUpdate), "20 ns or less", perUpdate <= 20);
 }
 BENCHMARK(UpdateAmongTenThousand)->Arg(0)->Arg(20'000)->Iterations(2000)->Unit(benchmark::kMicrosecond);
 
@@ -48,9 +55,10 @@ void DrawTwoThousandSpritesAndLabels(benchmark::State& state) {
   }
   int drawCalls = pilot.GetEngine().Draw();
   for (auto _ : state) drawCalls = pilot.GetEngine().Draw();
-  state.counters["draw_calls(target<=10)"] = drawCalls;
+  state.counters["draw_calls"] = drawCalls;
+  Verdicts::Add("2,000 sprites and labels: draw calls", fmt::format("{}", drawCalls), "10 or fewer", drawCalls <= 10);
 }
 BENCHMARK(DrawTwoThousandSpritesAndLabels)->Iterations(30)->UseRealTime()->Unit(benchmark::kMillisecond);
 }  // namespace
 
-BENCHMARK_MAIN();
+BENCHMARK_MAIN_WITH_VERDICTS();

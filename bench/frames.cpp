@@ -6,6 +6,7 @@
 
 #include "battle/match/base_match_manager.h"
 #include "playtest/match_player.h"
+#include "report.h"
 #include "veteran.h"
 
 namespace {
@@ -32,7 +33,10 @@ void LaunchAndPlayDrawn(benchmark::State& state) {
   pilot.Launch();
   // Reading the picture back makes the frame wait for the renderer's threads.
   pilot.GetEngine().Screenshot();
-  state.counters["first_frame_ms(target<=500)"] = lap.Take();
+  const double firstFrame = lap.Take();
+  state.counters["first_frame_ms"] = firstFrame;
+  Verdicts::Add("From launch to the first frame", fmt::format("{:.0f} ms", firstFrame), "500 ms or less",
+                firstFrame <= 500);
 
   double longestLoad = 0;
   int framesSinceLoad = 0;
@@ -50,11 +54,17 @@ void LaunchAndPlayDrawn(benchmark::State& state) {
   Scenes::onLoaded.Remove(loads);
 
   std::ranges::sort(busy);
-  state.counters["scene_load_frame_ms(target<=250)"] = longestLoad;
+  const double slowBusy = busy.at(busy.size() * 95 / 100);
+  state.counters["scene_load_frame_ms"] = longestLoad;
   state.counters["busy_frame_median_ms"] = busy.at(busy.size() / 2);
-  state.counters["busy_frame_p95_ms(target<=16.7)"] = busy.at(busy.size() * 95 / 100);
+  state.counters["busy_frame_p95_ms"] = slowBusy;
+  Verdicts::Add("Longest frame while a scene loads", fmt::format("{:.0f} ms", longestLoad), "250 ms or less",
+                longestLoad <= 250);
+  const Vec2 window = Screen::WindowSize();
+  Verdicts::Add(fmt::format("Busy match frames at {:.0f}x{:.0f}, drawn: 95th percentile", window.x, window.y),
+                fmt::format("{:.1f} ms", slowBusy), "16.7 ms (60 a second)", slowBusy <= 1000.0 / 60);
 }
 BENCHMARK(LaunchAndPlayDrawn)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 }  // namespace
 
-BENCHMARK_MAIN();
+BENCHMARK_MAIN_WITH_VERDICTS();

@@ -9,6 +9,7 @@
 #include "battle/zombies/enemy_spawner.h"
 #include "engine/engine.h"
 #include "playtest/match_player.h"
+#include "report.h"
 #include "veteran.h"
 
 namespace {
@@ -52,11 +53,16 @@ void PlayPvpMatches(benchmark::State& state) {
   Meter meter;
   pilot.onFrame.Add([&] { meter.Measure(pilot.GetEngine()); });
   for (auto _ : state) AutoPlayer::Play("pvp", pilot);
-  state.counters["times_real_time(target>=100)"] = meter.gameSeconds / meter.spent.count();
-  state.counters["busy_draw_calls(target<=30)"] = meter.drawCalls;
+  const double speed = meter.gameSeconds / meter.spent.count();
+  state.counters["times_real_time"] = speed;
+  state.counters["busy_draw_calls"] = meter.drawCalls;
   state.counters["busy_figures"] = meter.busiestCrowd;
+  Verdicts::Add("Undrawn match: faster than real time", fmt::format("{:.0f} times", speed), "100 times or more",
+                speed >= 100);
+  Verdicts::Add(fmt::format("Busiest match frame, {} figures: draw calls", meter.busiestCrowd),
+                fmt::format("{}", meter.drawCalls), "30 or fewer", meter.drawCalls <= 30);
 }
 BENCHMARK(PlayPvpMatches)->Iterations(3)->Unit(benchmark::kMillisecond);
 }  // namespace
 
-BENCHMARK_MAIN();
+BENCHMARK_MAIN_WITH_VERDICTS();

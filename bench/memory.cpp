@@ -5,32 +5,64 @@
 
 #include "abilities/fx/fx_manager.h"
 #include "engine/scene/world.h"
+#include "report.h"
 #include "veteran.h"
 
 namespace {
+constexpr int kFirst = 5;
+constexpr int kLast = 50;
+// What may still come after the fifth match: the first reading of a template that is seldom met.
+constexpr double kHeapTolerance = 0.01;
+
 int CountObjects(const SceneObject& root) {
   int count = 1;
   for (const SceneObject* child : root.ChildView()) count += CountObjects(*child);
   return count;
 }
 
+struct Footprint {
+  double residentMb;
+  double heapMb;
+  int pooledEffectObjects;
+  int otherObjects;
+};
+
+Footprint Measure() {
+  const int pooled = CountObjects(*FindInScene<FxManager>()->object);
+  return {Pilot::ResidentMegabytes(), mallinfo2().uordblks / double{1 << 20}, pooled,
+          World::Get().LiveObjectCount() - pooled};
+}
+
 void PlayFiftyMatches(benchmark::State& state) {
   const VeteranSave save;
   Pilot pilot({.data = save.path});
   pilot.Launch();
+  std::vector<Footprint> after;
   for (int played = 0; [[maybe_unused]] auto _ : state) {
     AutoPlayer::Play("pvp", pilot);
-    if (++played != 5 && played != 50) continue;
+    if (++played != kFirst && played != kLast) continue;
     pilot.Wait(5);
-    state.counters[fmt::format("after_{}_resident_mb(target<200)", played)] = Pilot::ResidentMegabytes();
-    state.counters[fmt::format("after_{}_heap_mb", played)] = mallinfo2().uordblks / double{1 << 20};
-    // The effect pool keeps as many of each effect as were ever on screen at once.
-    const int pooled = CountObjects(*FindInScene<FxManager>()->object);
-    state.counters[fmt::format("after_{}_pooled_effect_objects", played)] = pooled;
-    state.counters[fmt::format("after_{}_other_objects", played)] = World::Get().LiveObjectCount() - pooled;
+    const Footprint& now = after.emplace_back(Measure());
+    state.counters[fmt::format("after_{}_resident_mb", played)] = now.residentMb;
+    state.counters[fmt::format("after_{}_heap_mb", played)] = now.heapMb;
+    state.counters[fmt::format("after_{}_pooled_effect_objects", played)] = now.pooledEffectObjects;
+    state.counters[fmt::format("after_{}_other_objects", played)] = now.otherObjects;
   }
+  if (after.size() != 2) return;
+  const Footprint& first = after[0];
+  const Footprint& last = after[1];
+  Verdicts::Add(fmt::format("Resident, undrawn, after {} matches", kLast), fmt::format("{:.0f} MB", last.residentMb),
+                "under 200 MB", std::max(first.residentMb, last.residentMb) < 200);
+  const auto objects = [](const Footprint& footprint) {
+    return footprint.pooledEffectObjects + footprint.otherObjects;
+  };
+  Verdicts::Add(fmt::format("Live objects, match {} to {}", kFirst, kLast),
+                fmt::format("{} to {}", objects(first), objects(last)), "no growth", objects(last) <= objects(first));
+  Verdicts::Add(fmt::format("Heap in use, match {} to {}", kFirst, kLast),
+                fmt::format("{:.2f} to {:.2f} MB", first.heapMb, last.heapMb), "no growth (within 1%)",
+                last.heapMb <= first.heapMb * (1 + kHeapTolerance));
 }
-BENCHMARK(PlayFiftyMatches)->Iterations(50)->Unit(benchmark::kMillisecond);
+BENCHMARK(PlayFiftyMatches)->Iterations(kLast)->Unit(benchmark::kMillisecond);
 }  // namespace
 
-BENCHMARK_MAIN();
+BENCHMARK_MAIN_WITH_VERDICTS();

@@ -10,6 +10,7 @@
 #include "battle/zombies/enemy_spawner.h"
 #include "engine/engine.h"
 #include "playtest/pilot.h"
+#include "report.h"
 #include "tutorial/cheats/stress_test.h"
 #include "tutorial/stress_test_event.h"
 
@@ -54,12 +55,15 @@ void ZombieCrowds(benchmark::State& state) {
   for (auto _ : state) {
     const double few = FrameCost(pilot, *flood, 500);
     const double many = FrameCost(pilot, *flood, 2000);
-    state.counters["ms_with_500(target<=1)"] = few;
+    state.counters["ms_with_500"] = few;
     state.counters["ms_with_2000"] = many;
-    state.counters["2000_over_500(target<=5)"] = many / few;
+    state.counters["2000_over_500"] = many / few;
+    Verdicts::Add("Logic of a frame with 500 zombies", fmt::format("{:.2f} ms", few), "1 ms or less", few <= 1);
+    Verdicts::Add("Logic of a frame with 2,000 zombies, against 500",
+                  fmt::format("{:.2f} ms, {:.1f} times", many, many / few), "5 times or less", many <= 5 * few);
   }
 }
 BENCHMARK(ZombieCrowds)->Iterations(1)->Unit(benchmark::kMillisecond);
 }  // namespace
 
-BENCHMARK_MAIN();
+BENCHMARK_MAIN_WITH_VERDICTS();

@@ -69,6 +69,24 @@ TEST_F(NamedEffects, LeavingASceneHidesThemAllAndKeepsThePool) {
   EXPECT_EQ(FxManager::Show("LightningLine", nullptr), line);
 }
 
+TEST_F(NamedEffects, TheStockIsMadeAheadAndABusySceneGivesBackWhatItAdded) {
+  const auto stunsInPool = [&] { return std::ranges::count(manager->ChildView(), "FX_Stun", &SceneObject::name); };
+  game.OpenScene("Gallery");
+  game.Wait(1);
+  const int stock = Template<VFX>::Named("fx/stun")->stock;
+  ASSERT_GT(stock, 1);
+  EXPECT_EQ(stunsInPool(), stock);
+
+  std::vector<Ref<VFX>> shown;
+  for (int i = 0; i < stock + 2; ++i) shown.push_back(FxManager::ShowHeld("FX_Stun", nullptr));
+  EXPECT_EQ(stunsInPool(), stock + 2);
+
+  game.OpenScene("Gallery");
+  for (int i = 0; i < Count(shown); ++i) EXPECT_EQ(static_cast<bool>(shown[i]), i < stock) << i;
+  EXPECT_EQ(stunsInPool(), stock);
+  EXPECT_EQ(FxManager::Show("FX_Stun", nullptr), shown.front());
+}
+
 TEST_F(NamedEffects, AStatusLookLastsAsLongAsItsEffect) {
   StatusEffectsManager store;
   store.AddStatusEffect("ice", {StatusEffectType::Exposed, false, 0, 1}, 0, "Status_Frozen", dragon);

@@ -124,3 +124,19 @@ TEST(Drawing, AWideWindowGetsBarsAndMasksClip) {
   EXPECT_EQ(shot.At(200, 40)[2], 255);
   EXPECT_LT(shot.At(100, 160)[2], 60);
 }
+
+// The pictures that a frame meets for the first time are read side by side; each must still land on its own sprite.
+TEST(Drawing, PicturesReadTogetherEachShowTheirOwnShape) {
+  TestGame game({.size = {400, 320}});
+  game.Spawn(R"(
+    use: ui/canvas
+    children:
+      - {name: Square, at: [-300, 0], size: 400, Image: {sprite: ui/square, color: "#ff0000"}}
+      - {name: Circle, at: [300, 0], size: 400, Image: {sprite: ui/circle, color: "#00ff00"}})");
+  const Bitmap shot = game.GetEngine().Screenshot();
+  const auto at = [&](int x, int y) { return std::vector<uint8_t>(shot.At(x, y), shot.At(x, y) + 3); };
+  EXPECT_EQ(at(150, 160), (std::vector<uint8_t>{255, 0, 0}));
+  EXPECT_EQ(at(177, 187), (std::vector<uint8_t>{255, 0, 0})) << "a square fills its corners";
+  EXPECT_EQ(at(250, 160), (std::vector<uint8_t>{0, 255, 0}));
+  EXPECT_NE(at(277, 187), (std::vector<uint8_t>{0, 255, 0})) << "a circle leaves them";
+}

@@ -1,5 +1,8 @@
 #include "abilities/fx/fx_manager.h"
 
+#include <algorithm>
+#include <unordered_map>
+
 #include "engine/engine.h"
 
 REGISTER(VFXContainer) { FIELDS(vfxItemList); }
@@ -8,6 +11,11 @@ REGISTER(FxManager) { FIELDS(vfxContainer); }
 namespace {
 constexpr Vec2 kTextLift{0, 0.25f};
 constexpr float kTextRiseSeconds = 1;
+constexpr int kStockMadePerFrame = 12;
+
+int CountNamed(const std::vector<Ref<VFX>>& pool, const std::string& name) {
+  return static_cast<int>(std::ranges::count_if(pool, [&](const Ref<VFX>& vfx) { return vfx->nameOfVFX == name; }));
+}
 }  // namespace
 
 void FxManager::OnCreate() {
@@ -17,7 +25,35 @@ void FxManager::OnCreate() {
   refsOfVfxs = vfxContainer->vfxItemList;
   blockScreen = object->Find("BlockScreen");
   vfxPool.clear();
-  Scenes::onUnloaded.Add(this, [] { HideAll(); });
+  Scenes::onUnloaded.Add(this, [] {
+    HideAll();
+    GiveBackSurplus();
+  });
+}
+
+void FxManager::OnStart() { StartRoutine(MakeStock()); }
+
+Routine FxManager::MakeStock() {
+  int made = 0;
+  for (const Template<VFX>& source : refsOfVfxs) {
+    while (CountNamed(vfxPool, source->nameOfVFX) < source->stock) {
+      if (made++ % kStockMadePerFrame == 0) co_await NextFrame();
+      Make(source)->object->SetActive(false);
+    }
+  }
+}
+
+void FxManager::GiveBackSurplus() {
+  std::unordered_map<std::string, int> kept;
+  std::erase_if(vfxPool, [&kept](const Ref<VFX>& vfx) {
+    if (++kept[vfx->nameOfVFX] <= vfx->stock || vfx->isInUse) return false;
+    DestroyNow(vfx->object);
+    return true;
+  });
+}
+
+Ref<VFX> FxManager::Make(const Template<VFX>& source) {
+  return vfxPool.emplace_back(Instantiate(source, parentOfVfxs));
 }
 
 Ref<VFX> FxManager::Fetch(const std::string& name) {
@@ -26,7 +62,7 @@ Ref<VFX> FxManager::Fetch(const std::string& name) {
     if (!vfx->isInUse && vfx->nameOfVFX == name) return vfx;
   }
   for (const Template<VFX>& source : refsOfVfxs) {
-    if (source->nameOfVFX == name) return vfxPool.emplace_back(Instantiate(source, parentOfVfxs));
+    if (source->nameOfVFX == name) return Make(source);
   }
   Log::Warning("[FxManager] There is no effect named {}", name);
   return nullptr;

@@ -13,13 +13,16 @@ class VFXContainer : public Asset {
   std::vector<Template<VFX>> vfxItemList;
 };
 
-// Shows named effects from a pool that only grows and that lasts the whole run. Whatever is still
-// showing is hidden when its scene is left.
+// Shows named effects from a pool that lasts the whole run. The pool makes each effect's stock while
+// the game starts, and grows when a scene shows more at once. Whatever is still showing is hidden when
+// its scene is left, and what the pool grew beyond the stock is given back then, so that an evening
+// of matches holds no more than the first.
 class FxManager : public Component {
  public:
   VFXContainer* vfxContainer = nullptr;
 
   void OnCreate() override;
+  void OnStart() override;
 
   // Places the effect once; by default it hides itself after its show time. An empty or unknown name
   // shows nothing and gives an empty Ref.
@@ -37,6 +40,10 @@ class FxManager : public Component {
 
  private:
   static Ref<VFX> Fetch(const std::string& name);
+  static Ref<VFX> Make(const Template<VFX>& source);
+  // A few copies a frame, so that no frame of the start waits for all of them.
+  Routine MakeStock();
+  static void GiveBackSurplus();
 
   static inline Ref<SceneObject> parentOfVfxs;
   static inline std::vector<Template<VFX>> refsOfVfxs;

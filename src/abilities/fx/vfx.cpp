@@ -3,7 +3,7 @@
 #include "engine/engine.h"
 
 REGISTER(VFX) {
-  FIELDS(nameOfVFX, isInUse, showDuration);
+  FIELDS(nameOfVFX, isInUse, showDuration, stock);
   METHODS(HideFX);
 }
 REGISTER(ManaGain_VFX) { FIELDS(text, icon); }

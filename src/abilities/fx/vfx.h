@@ -17,6 +17,8 @@ class VFX : public Component {
   bool isInUse = false;
   // Seconds until the automatic hide.
   float showDuration = 1;
+  // How many copies of a pooled effect are kept ready: as many as the busiest match shows at once.
+  int stock = 1;
 
   void OnCreate() override;
   void OnLateUpdate() override;

@@ -149,6 +149,8 @@ SceneObject& ModelOf(TemplateData* data) {
   return *data->model;
 }
 
+void Prepare(TemplateData* data) { BlueprintOf(Required(data)); }
+
 SceneObject& Instantiate(TemplateData* data, SceneObject* parent, std::optional<Vec2> position) {
   SceneObject& copy = Build(BlueprintOf(Required(data)));
   const bool active = copy.ActiveSelf();

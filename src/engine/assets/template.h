@@ -12,6 +12,7 @@ TemplateData* FindTemplate(const std::string& name);
 TemplateData& GetTemplate(const std::string& name);
 const std::string& NameOf(const TemplateData* data);
 SceneObject& ModelOf(TemplateData* data);
+void Prepare(TemplateData* data);
 SceneObject& Instantiate(TemplateData* data, SceneObject* parent, std::optional<Vec2> position);
 [[noreturn]] void ThrowWrongTemplate(const TemplateData* data, const std::type_info& wanted);
 
@@ -44,6 +45,8 @@ class Template {
   const T* operator->() const { return detail::PartOf<T>(detail::ModelOf(data), data); }
   const T& operator*() const { return *operator->(); }
   const std::string& Name() const { return detail::NameOf(data); }
+  // Reads and works out the authored tree now, so that the first copy made in play reads no file.
+  void Prepare() const { detail::Prepare(data); }
   detail::TemplateData* Data() const { return data; }
   bool operator==(const Template&) const = default;
 

@@ -2,7 +2,12 @@
 
 #include <SDL.h>
 
+#include <atomic>
+#include <limits>
+#include <thread>
+
 #include "engine/assets/content.h"
+#include "engine/base/containers.h"
 #include "engine/render/font.h"
 
 namespace {
@@ -13,6 +18,21 @@ constexpr int kLargestPackedSide = 1024;
 constexpr float kSmallestSide = 12;
 constexpr int kFramesToKeepSource = 120;
 constexpr int kFramesToKeepLarge = 1800;
+// Pictures read at the same time.
+constexpr unsigned kReaders = 4;
+
+std::string FileOf(const Sprite& sprite) { return "art/" + sprite.name + ".png"; }
+
+std::optional<Bitmap> Read(const Sprite& sprite) { return Bitmap::Decode(Content::Read(FileOf(sprite)).value_or("")); }
+
+// Off the main thread a failure must not escape; the main thread reads the picture again and reports it.
+std::optional<Bitmap> ReadQuietly(const Sprite& sprite) noexcept {
+  try {
+    return Read(sprite);
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
+}
 
 // Level n is the picture at 1 / sqrt(2)^n of its size.
 int LevelFor(const Sprite& sprite, float scale) {
@@ -105,10 +125,42 @@ const Bitmap& Atlas::Source(const Sprite& sprite) {
   if (source.value.width > 0) return source.value;
   if (&sprite == &Sprite::Blank()) return source.value = Bitmap(4, 4, 255);
 
-  const std::string file = "art/" + sprite.name + ".png";
-  std::optional<Bitmap> decoded = Bitmap::Decode(Content::Read(file).value_or(""));
-  if (!decoded) throw DataError("content/" + file + " cannot be read");
+  std::optional<Bitmap> decoded = Read(sprite);
+  if (!decoded) throw DataError("content/" + FileOf(sprite) + " cannot be read");
   return source.value = std::move(*decoded);
+}
+
+bool Atlas::IsPlaced(const Sprite& sprite) const {
+  const SpriteKey first{&sprite, std::numeric_limits<int>::min(), false};
+  const auto packed = sprites.lower_bound(first);
+  const auto large = largeSprites.lower_bound(first);
+  return (packed != sprites.end() && std::get<0>(packed->first) == &sprite) ||
+         (large != largeSprites.end() && std::get<0>(large->first) == &sprite);
+}
+
+void Atlas::Prepare(const std::vector<const Sprite*>& wanted) {
+  std::vector<const Sprite*> missing;
+  for (const Sprite* sprite : wanted) {
+    if (sprite == &Sprite::Blank() || sources.contains(sprite) || IsPlaced(*sprite) || Contains(missing, sprite))
+      continue;
+    missing.push_back(sprite);
+  }
+  if (missing.size() < 2) return;
+
+  std::vector<std::optional<Bitmap>> decoded(missing.size());
+  std::atomic<size_t> next = 0;
+  {
+    std::vector<std::jthread> readers;
+    for (unsigned i = 0; i < std::min<size_t>(kReaders, missing.size()); ++i) {
+      readers.emplace_back([&] {
+        for (size_t at; (at = next++) < missing.size();) decoded[at] = ReadQuietly(*missing[at]);
+      });
+    }
+  }
+  // One that cannot be read is left for Source.
+  for (size_t i = 0; i < missing.size(); ++i) {
+    if (decoded[i]) sources[missing[i]] = {std::move(*decoded[i]), frame};
+  }
 }
 
 void Atlas::StartOver() {

@@ -32,6 +32,9 @@ class Atlas {
   Region SpriteRegion(const Sprite& sprite, float scale, bool grey);
   // `spread` is in ems.
   Region GlyphRegion(char32_t character, float pixelsPerEm, float spread);
+  // Reads the pictures of these sprites that are not on the atlas yet, several at a time, so that the
+  // first frame of a new screen does not wait for each in turn.
+  void Prepare(const std::vector<const Sprite*>& wanted);
   // Lets go of large things that have not been needed for a while.
   void EndFrame();
 
@@ -50,6 +53,7 @@ class Atlas {
 
   const Region* FindSprite(const SpriteKey& key);
   const Bitmap& Source(const Sprite& sprite);
+  bool IsPlaced(const Sprite& sprite) const;
   SDL_Texture* NewTexture(int width, int height) const;
   Region Pack(const Bitmap& bitmap);
   void StartOver();

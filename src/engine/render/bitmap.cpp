@@ -28,6 +28,21 @@ std::vector<Span> Spans(int from, int to) {
   }
   return spans;
 }
+
+// Opaque pictures, the large backgrounds among them, come three bytes a pixel. Widening them in one pass
+// spares a converted copy of the whole picture and the alpha pass.
+Bitmap Opaque(const SDL_Surface& rgb) {
+  Bitmap bitmap(rgb.w, rgb.h);
+  for (int y = 0; y < bitmap.height; ++y) {
+    const uint8_t* from = static_cast<const uint8_t*>(rgb.pixels) + y * rgb.pitch;
+    uint8_t* to = bitmap.At(0, y);
+    for (int x = 0; x < bitmap.width; ++x, from += 3, to += 4) {
+      std::memcpy(to, from, 3);
+      to[3] = 255;
+    }
+  }
+  return bitmap;
+}
 }  // namespace
 
 std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) {
@@ -35,6 +50,7 @@ std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) {
   if (!bytes.starts_with("\x89PNG") && !bytes.starts_with("\xff\xd8")) return std::nullopt;
   Surface rgba(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1), SDL_FreeSurface);
   if (!rgba || rgba->w > kLargestSide || rgba->h > kLargestSide) return std::nullopt;
+  if (rgba->format->format == SDL_PIXELFORMAT_RGB24) return Opaque(*rgba);
   if (rgba->format->format != SDL_PIXELFORMAT_RGBA32) {
     rgba.reset(SDL_ConvertSurfaceFormat(rgba.get(), SDL_PIXELFORMAT_RGBA32, 0));
   }

@@ -1,6 +1,7 @@
 #include "engine/render/display.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include "engine/assets/content.h"
 #include "engine/engine_loop.h"
@@ -67,6 +68,8 @@ Display::Display(const Settings& settings) {
   renderer =
       SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | (settings.visible ? SDL_RENDERER_PRESENTVSYNC : 0));
   if (!renderer) Fail("cannot start OpenGL");
+  // Pictures are read on several threads, which must not race to start the reader.
+  IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
   painter = std::make_unique<Painter>(renderer);
   Measure();
   if (!settings.visible) return;
@@ -144,7 +147,15 @@ int Display::Draw() {
     SDL_RenderFillRectF(renderer, &area);
   }
 
-  for (const DrawItem& item : BuildDrawList()) {
+  const std::vector<DrawItem> items = BuildDrawList();
+  std::vector<const Sprite*> pictures;
+  for (const DrawItem& item : items) {
+    if (item.alpha <= 0 || item.clip.IsEmpty()) continue;
+    if (const Sprite* picture = item.graphic->Picture()) pictures.push_back(picture);
+  }
+  painter->Prepare(pictures);
+
+  for (const DrawItem& item : items) {
     if (item.alpha <= 0 || item.clip.IsEmpty()) continue;
     Graphic& graphic = *item.graphic;
     painter->context = {toPixels * item.toScreen,   item.placement.onScreen ? toPixels : worldToPixels,

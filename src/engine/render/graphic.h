@@ -3,6 +3,7 @@
 #include "engine/scene/scene_object.h"
 
 class Painter;
+struct Sprite;
 
 // Base of everything that is drawn. Any graphic works both in the world and on a canvas.
 class Graphic : public Component {
@@ -20,6 +21,8 @@ class Graphic : public Component {
 
   void SetAlpha(float alpha) { color.a = alpha; }
   virtual void Draw(Painter& painter, const Placement& placement) = 0;
+  // The picture it draws, if any, so that the pictures of a frame can be read side by side first.
+  virtual const Sprite* Picture() const { return nullptr; }
 };
 
 // Draws everything under it as one piece, at this order among its own neighbours.

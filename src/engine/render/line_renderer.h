@@ -13,4 +13,5 @@ class LineRenderer : public Graphic {
   bool worldSpace = true;
 
   void Draw(Painter& painter, const Placement& placement) override;
+  const Sprite* Picture() const override { return sprite; }
 };

@@ -38,6 +38,7 @@ class Painter {
   // `spread` fattens the glyph by that many ems.
   void DrawGlyph(char32_t character, Vec2 pen, float size, float spread, Color color);
 
+  void Prepare(const std::vector<const Sprite*>& sprites) { atlas.Prepare(sprites); }
   // Sends what is left, and returns the frame's number of draw calls.
   int EndFrame();
 

@@ -37,6 +37,9 @@ void ParticleSystem::Clear() {
 void ParticleSystem::Begin() {
   emitting = burstDue = true;
   startedAt = age + delay;
+  // Room for all that one showing has in the air at once, so that the busiest showing asks for no more memory.
+  const float longestLife = std::max(lifetime.x, lifetime.y);
+  particles.reserve(burst + CeilToInt(rate * longestLife) + 1);
 }
 
 void ParticleSystem::Emit(int count) {

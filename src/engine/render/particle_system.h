@@ -56,6 +56,7 @@ class ParticleSystem : public Graphic {
   void OnUpdate() override;
   void OnDisable() override;
   void Draw(Painter& painter, const Placement& placement) override;
+  const Sprite* Picture() const override { return sprite; }
 
  private:
   // Only the birth is recorded; where a particle is now is worked out when it is drawn.

@@ -18,6 +18,7 @@ class SpriteRenderer : public Graphic {
   // What the picture covers, in the object's own space.
   Rect LocalBounds() const;
   void Draw(Painter& painter, const Placement& placement) override;
+  const Sprite* Picture() const override { return sprite; }
 
  private:
   float NaturalScale() const;

@@ -39,6 +39,8 @@ void Perform(const PendingLoad& load) {
   if (!load.additive) {
     world.Unload(false);
     for (const std::string& name : std::exchange(loadedNames, {})) Announce(Scenes::onUnloaded, name);
+    // What the listeners let go of at once is freed with the old scene, not a scene later.
+    world.FreeDead();
     activeName = load.name;
   }
   loadedNames.push_back(load.name);

@@ -26,6 +26,8 @@ class World {
   void DestroyTrees(const Trees& trees);
   // Destroys the scene and frees all that is dead.
   void Unload(bool includePersistent);
+  // Frees what is already destroyed; only a single scene load may, since until then its fields stay readable.
+  void FreeDead();
   void FreeEverything();
 
   void RunStarts();
@@ -60,7 +62,6 @@ class World {
   void Create(Component& component);
   void Run(UpdateList& list, void (Component::*callback)());
   void Remove(Component& component);
-  void FreeDead();
 
   Trees roots;
   std::vector<std::unique_ptr<SceneObject>> objects;

@@ -31,6 +31,7 @@ class Image : public Graphic {
 
   void OnAuthored() override;
   void Draw(Painter& painter, const Placement& placement) override;
+  const Sprite* Picture() const override { return overrideSprite ? overrideSprite : sprite; }
 
  private:
   void DrawRadial(Painter& painter, const Sprite& shown, const Rect& where) const;
