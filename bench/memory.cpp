@@ -53,11 +53,14 @@ void PlayFiftyMatches(benchmark::State& state) {
   const Footprint& last = after[1];
   Verdicts::Add(fmt::format("Resident, undrawn, after {} matches", kLast), fmt::format("{:.0f} MB", last.residentMb),
                 "under 200 MB", std::max(first.residentMb, last.residentMb) < 200);
-  const auto objects = [](const Footprint& footprint) {
-    return footprint.pooledEffectObjects + footprint.otherObjects;
-  };
-  Verdicts::Add(fmt::format("Live objects, match {} to {}", kFirst, kLast),
-                fmt::format("{} to {}", objects(first), objects(last)), "no growth", objects(last) <= objects(first));
+  Verdicts::Add(fmt::format("Live objects besides the effect pool, match {} to {}", kFirst, kLast),
+                fmt::format("{} to {}", first.otherObjects, last.otherObjects), "no growth",
+                last.otherObjects <= first.otherObjects);
+  // The pool keeps every effect it has made, so a busier moment than any before leaves its copies
+  // behind; its stock is meant to cover what a busy match shows at once.
+  Verdicts::Add(fmt::format("Effect pool, match {} to {}", kFirst, kLast),
+                fmt::format("{} to {}", first.pooledEffectObjects, last.pooledEffectObjects), "no growth",
+                last.pooledEffectObjects <= first.pooledEffectObjects);
   Verdicts::Add(fmt::format("Heap in use, match {} to {}", kFirst, kLast),
                 fmt::format("{:.2f} to {:.2f} MB", first.heapMb, last.heapMb), "no growth (within 1%)",
                 last.heapMb <= first.heapMb * (1 + kHeapTolerance));

@@ -69,7 +69,7 @@ TEST_F(NamedEffects, LeavingASceneHidesThemAllAndKeepsThePool) {
   EXPECT_EQ(FxManager::Show("LightningLine", nullptr), line);
 }
 
-TEST_F(NamedEffects, TheStockIsMadeAheadAndABusySceneGivesBackWhatItAdded) {
+TEST_F(NamedEffects, TheStockIsMadeAheadAndABusySceneKeepsWhatItAdded) {
   const auto stunsInPool = [&] { return std::ranges::count(manager->ChildView(), "FX_Stun", &SceneObject::name); };
   game.OpenScene("Gallery");
   game.Wait(1);
@@ -82,8 +82,8 @@ TEST_F(NamedEffects, TheStockIsMadeAheadAndABusySceneGivesBackWhatItAdded) {
   EXPECT_EQ(stunsInPool(), stock + 2);
 
   game.OpenScene("Gallery");
-  for (int i = 0; i < Count(shown); ++i) EXPECT_EQ(static_cast<bool>(shown[i]), i < stock) << i;
-  EXPECT_EQ(stunsInPool(), stock);
+  for (const Ref<VFX>& vfx : shown) EXPECT_TRUE(vfx && !vfx->isInUse);
+  EXPECT_EQ(stunsInPool(), stock + 2);
   EXPECT_EQ(FxManager::Show("FX_Stun", nullptr), shown.front());
 }
 

@@ -1,7 +1,6 @@
 #include "abilities/fx/fx_manager.h"
 
 #include <algorithm>
-#include <unordered_map>
 
 #include "engine/engine.h"
 
@@ -25,10 +24,7 @@ void FxManager::OnCreate() {
   refsOfVfxs = vfxContainer->vfxItemList;
   blockScreen = object->Find("BlockScreen");
   vfxPool.clear();
-  Scenes::onUnloaded.Add(this, [] {
-    HideAll();
-    GiveBackSurplus();
-  });
+  Scenes::onUnloaded.Add(this, [] { HideAll(); });
 }
 
 void FxManager::OnStart() { StartRoutine(MakeStock()); }
@@ -41,15 +37,6 @@ Routine FxManager::MakeStock() {
       Make(source)->object->SetActive(false);
     }
   }
-}
-
-void FxManager::GiveBackSurplus() {
-  std::unordered_map<std::string, int> kept;
-  std::erase_if(vfxPool, [&kept](const Ref<VFX>& vfx) {
-    if (++kept[vfx->nameOfVFX] <= vfx->stock || vfx->isInUse) return false;
-    DestroyNow(vfx->object);
-    return true;
-  });
 }
 
 Ref<VFX> FxManager::Make(const Template<VFX>& source) {

@@ -13,10 +13,9 @@ class VFXContainer : public Asset {
   std::vector<Template<VFX>> vfxItemList;
 };
 
-// Shows named effects from a pool that lasts the whole run. The pool makes each effect's stock while
-// the game starts, and grows when a scene shows more at once. Whatever is still showing is hidden when
-// its scene is left, and what the pool grew beyond the stock is given back then, so that an evening
-// of matches holds no more than the first.
+// Shows named effects from a pool that only grows and that lasts the whole run. While the game starts
+// the pool makes each effect's stock, the most that a busy match shows at once, so that matches seldom
+// need a new copy. Whatever is still showing is hidden when its scene is left.
 class FxManager : public Component {
  public:
   VFXContainer* vfxContainer = nullptr;
@@ -43,7 +42,6 @@ class FxManager : public Component {
   static Ref<VFX> Make(const Template<VFX>& source);
   // A few copies a frame, so that no frame of the start waits for all of them.
   Routine MakeStock();
-  static void GiveBackSurplus();
 
   static inline Ref<SceneObject> parentOfVfxs;
   static inline std::vector<Template<VFX>> refsOfVfxs;
