@@ -1,6 +1,7 @@
 #include "collection/collection_analytics_events.h"
 #include "collection/collection_game.h"
 #include "collection/player_level_config.h"
+#include "collection/ui/unit_slot.h"
 
 TEST(DeckEditing, EachDeckKeepsItsOwnChangesThroughARestart) {
   const SaveFolder save("veteran");
@@ -56,6 +57,18 @@ TEST(DeckEditing, ATypeNeverEntersTheEditedDeckTwice) {
   EXPECT_EQ(game.Slots(), "Halo Flurry Sporeling Dusk Zapp");
   game.Tap("DeckSlot0");
   EXPECT_EQ(game.collection.campaignDeck->at(0), otherHalo->ID);
+}
+
+TEST(DeckEditing, ADeckSlotCountsExperienceAsTheCardDoes) {
+  const SaveFolder save("graduate");
+  CollectionGame game(save);
+  const auto halo = game.Give("Halo", 0, 30);
+  game.Tap("CampaignDeckTab");
+  game.Highlight(halo);
+  game.Run("tap UseButton\ntap DeckSlot0");
+  const Ref<UIUnitItem> widget = *std::ranges::find(game.screen->unitsInstantiated, halo, &UIUnitItem::cardData);
+  EXPECT_EQ(widget->unitCardObjects.unitCount->text, "30 / 100");
+  EXPECT_EQ(game.screen->deckSlots.at(0)->unitCardObjects.unitCount->text, "30 / 100");
 }
 
 TEST(DeckEditing, SortsThreeWaysAndTapsLeaveTheOrderAlone) {

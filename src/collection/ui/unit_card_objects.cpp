@@ -51,10 +51,9 @@ void UnitCardObjects::ShowCard(const UnitItemData& type, const UnitSaveData& pro
   ShowRankStars(stars, starFilled, progress.rank, settings.maxRank);
 }
 
-void UnitCardObjects::ShowExperience(const UnitSaveData& progress, const CardRankData& row,
-                                     const char* separator) const {
+void UnitCardObjects::ShowExperience(const UnitSaveData& progress, const CardRankData& row) const {
   const std::optional<int> needed = row.XpToLeave(progress.level);
-  if (unitCount) unitCount->text = needed ? fmt::format("{}{}{}", progress.xp, separator, *needed) : "Max.";
+  if (unitCount) unitCount->text = needed ? fmt::format("{} / {}", progress.xp, *needed) : "Max.";
 }
 
 void UnitCardObjects::ShowExperienceBar(const UnitSaveData& progress, const CardRankData& row, Color ready,
