@@ -1,4 +1,5 @@
 #include "campaign/campaign_game.h"
+#include "campaign/menu/campaign_buttons.h"
 #include "campaign/menu/campaign_displays.h"
 #include "collection/units_inventory.h"
 #include "playtest/match_player.h"
@@ -13,6 +14,13 @@ std::vector<std::string> ShownRewards() {
     shown.push_back(card->rewardName->text + (card->dragonElement ? "" : " " + card->rewardAmount->text));
   }
   return shown;
+}
+
+// The filled stars of a node on the open chapter's map.
+int StarsOnMap(const std::string& level) {
+  const UICampaignNode& node = *FindObject(level + "/Node")->GetComponent<UICampaignNode>();
+  return static_cast<int>(
+      std::ranges::count_if(node.stars, [&](const Ref<Image>& star) { return star->sprite == node.starsFilled; }));
 }
 
 TEST(CampaignJourney, ALossThenAWinPayWhatTheyShowAndOutlastARestart) {
@@ -30,13 +38,18 @@ TEST(CampaignJourney, ALossThenAWinPayWhatTheyShowAndOutlastARestart) {
 
     game.Run("tap CampaignTab\ntap Chapter1\ntap Level4/Node/Play\ntap StartBattle\nexpect \"DEFEAT\" 300\nwait 2");
     EXPECT_EQ(ShownRewards(), std::vector<std::string>{"Coins 7"});
+    // The map shows each node's best won result: a loss fills no star, and the third node keeps
+    // the three of its earlier win.
+    game.Run("tap Continue\nwait 2");
+    EXPECT_EQ(StarsOnMap("Level4"), 0);
+    EXPECT_EQ(StarsOnMap("Level3"), 3);
 
     node.creeps = {{node.creeps.front().zombie, 0}};
     node.enemiesPerWave = 1;
     node.startingWaves = 0;
     node.bossHealthMultiplier = 0.05f;
     node.matchConfig->baseCreepHealth = 10;
-    game.Run("tap Continue\ntap Level4/Node/Play\ntap StartBattle");
+    game.Run("tap Level4/Node/Play\ntap StartBattle");
     ASSERT_TRUE(game.WaitUntil(MatchPlayer::InMatch));
     for (MatchPlayer player(game); MatchPlayer::InMatch();) player.Play();
     game.Run("expect \"VICTORY\"\nwait 2");
