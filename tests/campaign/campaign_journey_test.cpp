@@ -1,8 +1,8 @@
 #include "campaign/campaign_game.h"
-#include "campaign/menu/campaign_buttons.h"
 #include "campaign/menu/campaign_displays.h"
 #include "collection/units_inventory.h"
 #include "playtest/match_player.h"
+#include "support/campaign_map.h"
 
 namespace {
 int Cards() { return Count(*CampaignManager::Instance->unitsInventory->inventory); }
@@ -14,13 +14,6 @@ std::vector<std::string> ShownRewards() {
     shown.push_back(card->rewardName->text + (card->dragonElement ? "" : " " + card->rewardAmount->text));
   }
   return shown;
-}
-
-// The filled stars of a node on the open chapter's map.
-int StarsOnMap(const std::string& level) {
-  const UICampaignNode& node = *FindObject(level + "/Node")->GetComponent<UICampaignNode>();
-  return static_cast<int>(
-      std::ranges::count_if(node.stars, [&](const Ref<Image>& star) { return star->sprite == node.starsFilled; }));
 }
 
 TEST(CampaignJourney, ALossThenAWinPayWhatTheyShowAndOutlastARestart) {
@@ -41,8 +34,8 @@ TEST(CampaignJourney, ALossThenAWinPayWhatTheyShowAndOutlastARestart) {
     // The map shows each node's best won result: a loss fills no star, and the third node keeps
     // the three of its earlier win.
     game.Run("tap Continue\nwait 2");
-    EXPECT_EQ(StarsOnMap("Level4"), 0);
-    EXPECT_EQ(StarsOnMap("Level3"), 3);
+    EXPECT_EQ(StarsOnMap(4), 0);
+    EXPECT_EQ(StarsOnMap(3), 3);
 
     node.creeps = {{node.creeps.front().zombie, 0}};
     node.enemiesPerWave = 1;
