@@ -2,6 +2,7 @@
 #include "campaign/menu/campaign_displays.h"
 #include "collection/units_inventory.h"
 #include "playtest/match_player.h"
+#include "support/campaign_map.h"
 
 namespace {
 int Cards() { return Count(*CampaignManager::Instance->unitsInventory->inventory); }
@@ -30,13 +31,18 @@ TEST(CampaignJourney, ALossThenAWinPayWhatTheyShowAndOutlastARestart) {
 
     game.Run("tap CampaignTab\ntap Chapter1\ntap Level4/Node/Play\ntap StartBattle\nexpect \"DEFEAT\" 300\nwait 2");
     EXPECT_EQ(ShownRewards(), std::vector<std::string>{"Coins 7"});
+    // The map shows each node's best won result: a loss fills no star, and the third node keeps
+    // the three of its earlier win.
+    game.Run("tap Continue\nwait 2");
+    EXPECT_EQ(StarsOnMap(4), 0);
+    EXPECT_EQ(StarsOnMap(3), 3);
 
     node.creeps = {{node.creeps.front().zombie, 0}};
     node.enemiesPerWave = 1;
     node.startingWaves = 0;
     node.bossHealthMultiplier = 0.05f;
     node.matchConfig->baseCreepHealth = 10;
-    game.Run("tap Continue\ntap Level4/Node/Play\ntap StartBattle");
+    game.Run("tap Level4/Node/Play\ntap StartBattle");
     ASSERT_TRUE(game.WaitUntil(MatchPlayer::InMatch));
     for (MatchPlayer player(game); MatchPlayer::InMatch();) player.Play();
     game.Run("expect \"VICTORY\"\nwait 2");

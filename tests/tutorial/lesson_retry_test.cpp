@@ -1,5 +1,6 @@
 #include "campaign/campaign_manager.h"
 #include "campaign/model/campaign_node.h"
+#include "support/campaign_map.h"
 #include "tutorial/menu_game.h"
 
 namespace {
@@ -29,6 +30,9 @@ TEST_P(LessonRetry, TheHandLeadsBackIntoALostBattle) {
   game.Side().TakeDamage(game.Side().castleHealth);
   game.Run("tap \"Continue\"");
   ASSERT_TRUE(game.WaitUntil([] { return Scenes::ActiveName() == "Main-UI"; }));
+  ASSERT_TRUE(game.WaitForHand());
+  // The lost battle earned no star on the map.
+  EXPECT_EQ(StarsOnMap(lost.node + 1), 0);
 
   game.TapHand();
   game.TapHand();

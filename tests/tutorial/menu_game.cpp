@@ -30,7 +30,10 @@ MenuGame::MenuGame(int step, const std::string& lessons)
 }
 
 void MenuGame::SetNodeWon(int index, bool won) {
-  Assets::Get<Campaign_Node>(fmt::format("campaign/chapter1/node{}", index)).SaveData->completed = won;
+  CampaignNodeSaveData& record = *Assets::Get<Campaign_Node>(fmt::format("campaign/chapter1/node{}", index)).SaveData;
+  record.completed = won;
+  // A node never won has no stars either; the map shows them.
+  if (!won) record.winStars = 0;
 }
 
 void MenuGame::GiveHealerAndTrainers(int trainers) {

@@ -36,9 +36,12 @@ TutorialStep_2ChangeCard::TutorialStep_2ChangeCard() : CardStep(kInvitation) {}
 
 void TutorialStep_2ChangeCard::Lead() {
   LockBackKey();
+  // The steps it passes over are the ones it would release, so it releases none.
   if (std::ranges::any_of(selectionScreen->unitsInventory->selectedCards, IsLevelled)) {
+    cardInDeck = true;
     SkipAll(stepsToSkip);
-    return MoveOn();
+    Complete();
+    return LetTapsThrough();
   }
   OpenTab();
   selectedCard = FirstCard([](const UIUnitItem& card) {

@@ -23,6 +23,8 @@ class TutorialStep_2ChangeCard : public CardStep, public TabOpening {
  public:
   std::vector<Ref<TutorialStep>> stepsToSkip;
   Ref<UIUnitItem> selectedCard;
+  // The deck holds a levelled dragon, so the lesson was passed over.
+  bool cardInDeck = false;
 
   TutorialStep_2ChangeCard();
   bool CanStart() override { return Enabled(); }

@@ -139,7 +139,7 @@ void MenuStep::MoveOn() {
 
 void MenuStep::Release() {
   ReleaseNext();
-  StartRoutine(UnblockSoon());
+  LetTapsThrough();
 }
 
 Routine MenuStep::UnblockSoon() {

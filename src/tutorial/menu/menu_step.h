@@ -66,6 +66,8 @@ class MenuStep : public GuidedStep {
   void MoveOn();
   // Releases the next step, and lets taps through once it has had time to start.
   void Release();
+  // Lets taps through once whatever the sequencer starts next has had time to start.
+  void LetTapsThrough() { StartRoutine(UnblockSoon()); }
   void GiveUp(std::string_view reason);
   // For the Skip of steps that announce it, and of those that don't.
   void PassAloud();
