@@ -22,6 +22,8 @@ using Outcomes = std::vector<Outcome>;
 // The card level of a levelled deck, counted from 0: five short of the cap.
 constexpr int kLevelled = 14;
 constexpr int kTutorialNodes = 3;
+// With fewer, neighbouring nodes fall within each other's noise.
+constexpr int kSeedsPerNode = 24;
 constexpr float kMinute = 60;
 
 template <class Measure>
@@ -173,7 +175,7 @@ void Study::Campaign() {
   const auto tour = [&](int level) {
     std::vector<Trial> trials;
     for (Campaign_Node* node : nodes) trials.push_back({.deck = CampaignStarters(), .cardLevel = level, .node = node});
-    const std::vector<Outcomes> byNode = Repeat(trials, 24);
+    const std::vector<Outcomes> byNode = Repeat(trials, kSeedsPerNode);
     for (int i = 0; i < Count(nodes); ++i) {
       fmt::print("  {:<28} {}\n", fmt::format("node {}, level {}", i + 1, level + 1), Summary(byNode[i]));
     }
