@@ -8,6 +8,7 @@
 
 #include "balance/supply.h"
 #include "balance/trial.h"
+#include "battle/match/match_config.h"
 #include "campaign/ladder/ladder.h"
 #include "campaign/model/campaign_node.h"
 #include "campaign/model/campaigns_container.h"
@@ -22,8 +23,8 @@ using Outcomes = std::vector<Outcome>;
 // The card level of a levelled deck, counted from 0: five short of the cap.
 constexpr int kLevelled = 14;
 constexpr int kTutorialNodes = 3;
-// Nodes are compared in stages of this many.
-constexpr int kStage = 5;
+// With fewer, neighbouring nodes fall within each other's noise.
+constexpr int kSeedsPerNode = 24;
 constexpr float kMinute = 60;
 
 template <class Measure>
@@ -67,6 +68,7 @@ class Study {
   void Dragons();
   void Rewards();
   void ReportEndings() const;
+  void ReportBots() const;
 
  private:
   static const Deck& Roster() { return Assets::Get<UnitsInventory>("units_inventory").items; }
@@ -84,6 +86,8 @@ class Study {
   int jobs;
   int times;
   Outcomes everything;
+  // The duels against a bot that plays to win.
+  Outcomes duels;
 };
 
 Deck Study::CampaignStarters() {
@@ -113,6 +117,7 @@ std::vector<Outcomes> Study::Repeat(const std::vector<Trial>& trials, int seeds)
 
 Outcomes Study::Row(std::string_view title, const Trial& trial, int seeds) {
   const Outcomes outcomes = Repeat({trial}, seeds).front();
+  if (!trial.idle) duels.insert(duels.end(), outcomes.begin(), outcomes.end());
   fmt::print("  {:<28} {}\n", title, Summary(outcomes));
   return outcomes;
 }
@@ -156,32 +161,45 @@ void Study::Ladder() {
   Report("Last arena, levelled starter deck: wins", Percent(levelled), "over 50%", levelled > 50);
 }
 
+// How hard a node was for a deck, from 0 to 1: half from the hearts it cost, half from how far its zombies got.
+float Hardness(const Outcomes& outcomes, const Campaign_Node& node) {
+  const auto hearts = static_cast<float>(node.matchConfig->playerHealth);
+  return (1 - Mean(outcomes, &Outcome::hearts) / hearts + Mean(outcomes, &Outcome::zombieReach)) / 2;
+}
+
 void Study::Campaign() {
   const std::vector<Campaign_Node*>& nodes = Assets::Get<CampaignsContainer>("campaigns").nodes;
   const auto tour = [&](int level) {
     std::vector<Trial> trials;
     for (Campaign_Node* node : nodes) trials.push_back({.deck = CampaignStarters(), .cardLevel = level, .node = node});
-    const std::vector<Outcomes> byNode = Repeat(trials, 8);
+    const std::vector<Outcomes> byNode = Repeat(trials, kSeedsPerNode);
     for (int i = 0; i < Count(nodes); ++i) {
       fmt::print("  {:<28} {}\n", fmt::format("node {}, level {}", i + 1, level + 1), Summary(byNode[i]));
     }
     return byNode;
   };
   const std::vector<Outcomes> unlevelled = tour(0);
+  const std::vector<Outcomes> halfway = tour(kLevelled / 2);
   const std::vector<Outcomes> levelled = tour(kLevelled);
 
-  std::vector<float> hearts(nodes.size() / kStage);
+  std::string hardness;
+  float previous = -1;
+  std::vector<std::string> easier;
   std::vector<std::string> failedEarly;
   std::vector<std::string> neverCleared;
   for (int i = 0; i < Count(nodes); ++i) {
-    hearts.at(i / kStage) += (Mean(unlevelled[i], &Outcome::hearts) + Mean(levelled[i], &Outcome::hearts)) / 2 / kStage;
+    // A deck at each end of the way and one between, so that every node ranks by what it costs some deck: the
+    // early ones by how close the zombies came, the last ones by the hearts that they take from the levelled deck.
+    const Campaign_Node& at = *nodes[i];
+    const float node = (Hardness(unlevelled[i], at) + Hardness(halfway[i], at) + Hardness(levelled[i], at)) / 3;
+    hardness += fmt::format(" {:.2f}", node);
+    if (node <= previous) easier.push_back(Text::Number(i + 1));
+    previous = node;
     if (i < kTutorialNodes && WinRate(unlevelled[i]) < 100) failedEarly.push_back(Text::Number(i + 1));
     if (WinRate(levelled[i]) == 0) neverCleared.push_back(Text::Number(i + 1));
   }
-  std::string stages;
-  for (const float stage : hearts) stages += fmt::format("{:.2f} ", stage);
-  Report("Campaign: hearts kept, five nodes at a time", stages, "falling",
-         std::ranges::adjacent_find(hearts, std::less_equal()) == hearts.end());
+  fmt::print("  hardness, node by node:{}\n", hardness);
+  ReportNone("Campaign: nodes no harder than the one before", easier);
   ReportNone("Campaign, unlevelled: of the first three, ever lost", failedEarly);
   const float lastNode = WinRate(unlevelled.back());
   Report("Campaign, unlevelled: wins in the last node", Percent(lastNode), "0%", lastNode == 0);
@@ -241,6 +259,16 @@ void Study::ReportEndings() const {
          fmt::format("{} (longest {:.0f} s)", endless, Longest(everything)), "0", endless == 0);
 }
 
+// A bot that falls in the first minute gave the player no match. A deck of five dragons drawn from the whole roster
+// is sometimes too weak to hold the opening, so a few such duels remain.
+void Study::ReportBots() const {
+  if (duels.empty()) return;
+  const float quick =
+      100 * Mean(duels, [](const Outcome& outcome) { return outcome.won && outcome.seconds < kMinute; });
+  Report(fmt::format("Duels that the bot loses within a minute, of {}", duels.size()), Percent(quick), "under 5%",
+         quick < 5);
+}
+
 // Takes an option and its number out of the arguments.
 int TakeOption(std::vector<std::string>& arguments, const std::string& name, int fallback) {
   const int at = IndexOf(arguments, name);
@@ -277,6 +305,7 @@ void Run(std::vector<std::string> arguments) {
   for (const auto& [name, section] : sections) {
     if (arguments.empty() || Contains(arguments, name)) (study.*section)();
   }
+  study.ReportBots();
   study.ReportEndings();
 }
 }  // namespace
