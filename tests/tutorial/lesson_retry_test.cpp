@@ -1,5 +1,7 @@
+#include "board/runtime_match_data.h"
 #include "campaign/campaign_manager.h"
 #include "campaign/model/campaign_node.h"
+#include "core/tutorial_data.h"
 #include "support/campaign_map.h"
 #include "tutorial/menu_game.h"
 
@@ -40,6 +42,24 @@ TEST_P(LessonRetry, TheHandLeadsBackIntoALostBattle) {
   const auto& node = Assets::Get<Campaign_Node>(fmt::format("campaign/chapter1/node{}", lost.node));
   EXPECT_EQ(CampaignManager::Instance->selectedNode, &node);
   if (!lost.lesson.empty()) game.Expect(lost.lesson);
+}
+
+// A replay plays the tutorial on a record of its own, while the saved one stays completed. The
+// menu after its battle is the graduate's, with no hand and no tab forced open.
+TEST(LessonRetryInAReplay, LeavesTheMenuAlone) {
+  MenuGame game{0};
+  game.SetNodeWon(0, false);
+  game.PlayTo(4);
+  ASSERT_TRUE(game.WaitUntil([] { return MatchPlayer::InMatch(); }));
+  auto saved = std::make_shared<TutorialData>();
+  saved->completed = true;
+  Assets::Get<RuntimeMatchData>("runtime_match_data").tutorialData = saved;
+  game.Wait(2);
+  game.Side().TakeDamage(game.Side().castleHealth);
+  game.Run("tap \"Continue\"");
+  ASSERT_TRUE(game.WaitUntil([] { return Scenes::ActiveName() == "Main-UI"; }));
+  game.Wait(5);
+  EXPECT_FALSE(Sight::IsVisible(FindObject("TutorialHand")));
 }
 
 TEST(LessonRetryAfterWin, TheMenuLeavesTheHandToTheLessons) {

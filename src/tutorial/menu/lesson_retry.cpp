@@ -1,15 +1,19 @@
 #include "tutorial/menu/lesson_retry.h"
 
+#include "board/runtime_match_data.h"
 #include "campaign/campaign_manager.h"
 #include "campaign/menu/ui_campaign.h"
 #include "campaign/model/campaign_config.h"
 #include "campaign/model/campaign_node.h"
 #include "campaign/rewards/coin_trophy_manager.h"
+#include "core/tutorial_data.h"
+#include "core/ui/tabs.h"
+#include "core/ui/ui_panel.h"
 #include "engine/engine.h"
 #include "tutorial/tutorial_overlay.h"
 #include "tutorial/tutorial_system.h"
 
-REGISTER(LessonRetry) { FIELDS(uiCampaign, battleButton); }
+REGISTER(LessonRetry) { FIELDS(runtimeMatchData, uiCampaign, battleButton, tabMenu, panel, tabButtons, tabButton); }
 
 namespace {
 FTUE_Pointer& Hand() { return *TutorialCommonCanvas::Instance->pointerCanvas; }
@@ -19,7 +23,9 @@ void LessonRetry::OnStart() {
   if (LessonAwaitsBattle()) StartRoutine(Begin());
 }
 
-bool LessonRetry::LessonAwaitsBattle() {
+bool LessonRetry::LessonAwaitsBattle() const {
+  const std::shared_ptr<TutorialData>& saved = runtimeMatchData->tutorialData;
+  if (!saved || saved->completed) return false;
   const Ref<TutorialSystem> tutorial = FindInScene<TutorialSystem>();
   const Ref<CampaignManager> campaign = CampaignManager::Instance;
   if (!tutorial || !tutorial->isPlaying || tutorial->data->completed || !campaign) return false;
@@ -36,7 +42,7 @@ Routine LessonRetry::Begin() {
   const Ref<CampaignManager> campaign = CampaignManager::Instance;
   Campaign_Config* chapter = campaign->selectedChapter;
   nodeIndex = chapter ? IndexOf(chapter->nodes, campaign->selectedNode) : -1;
-  uiCampaign->Show();
+  OpenTab();
   if (uiCampaign->selectedCampaign != chapter) uiCampaign->SelectChapter(chapter);
   guiding = true;
   PointAtNode();
