@@ -14,8 +14,8 @@ class VFXContainer : public Asset {
 };
 
 // Shows named effects from a pool that only grows and that lasts the whole run. While the game starts
-// the pool makes each effect's stock, the most that a busy match shows at once, so that matches seldom
-// need a new copy. Whatever is still showing is hidden when its scene is left.
+// the pool makes each effect's stock, more than the busiest match shows at once, so that matches
+// seldom need a new copy. Whatever is still showing is hidden when its scene is left.
 class FxManager : public Component {
  public:
   VFXContainer* vfxContainer = nullptr;
