@@ -39,8 +39,10 @@ bool Approach(Pilot& pilot, MatchPlayer& player, const UICampaign& screen) {
 
   if (Sight::IsVisible(preparation->object)) {
     if (screen.selectedNode != chapter->nodes[goal.node]) return player.TapNamed("ClosePrep");
-    pilot.WaitUntil([&] { return preparation->CanAfford(); }, kLongestRest);
-    return player.TapNamed("StartBattle");
+    // The last tap may have started the battle already and spent the energy; then its scene loads
+    // while this waits.
+    pilot.WaitUntil([&] { return !preparation || preparation->CanAfford(); }, kLongestRest);
+    return preparation && player.TapNamed("StartBattle");
   }
   if (Sight::IsVisible(screen.nodesPanel)) {
     // Opening the chapter again also brings its furthest node into view.
