@@ -324,6 +324,43 @@ TEST_P(PathBoss, WorksItsAbilityAndItsPhaseEnds) {
 INSTANTIATE_TEST_SUITE_P(Carriers, PathBoss, testing::ValuesIn(kCarriers),
                          [](const auto& row) { return row.param.kind; });
 
+// A rank-up raises the card's own attack above its type's, and the weakening blow follows the card.
+class WeakeningBlow : public testing::TestWithParam<const char*> {};
+
+TEST_P(WeakeningBlow, IsWeighedOnTheCardsOwnAttack) {
+  Duel game(GetParam());
+  constexpr int kCardLevel = 3;
+  constexpr float kShare = 0.5f;
+  if (auto* mystic = dynamic_cast<Boss_Mystic*>(game.creep->ability)) mystic->damageReductionAmount = kShare;
+  if (auto* enforcer = dynamic_cast<GenericMB_Enforcer*>(game.creep->ability)) enforcer->debuffStrength = kShare;
+  // The five dragons are of one type, and so share the deck's one card.
+  UnitStats& card = game.dragons[0]->cardData->SavedData->baseStats;
+  const int authored = game.dragons[0]->unitData->stats.attack;
+  const int ranked = authored * 2 + 7;
+  card.attack = ranked;
+  for (const Ref<Tower>& dragon : game.dragons) dragon->cardLevel = kCardLevel;
+  game.Arrive();
+  game.NextTrigger();
+  card.attack = authored;
+
+  const Tower& grown = *game.dragons[1];
+  const auto twice = [&](int attack) {
+    return ToInt(grown.GetAttribute(grown.GetAttribute(attack, AttributeType::Damage, kCardLevel),
+                                    AttributeType::Damage, kCardLevel));
+  };
+  ASSERT_NE(twice(ranked), twice(authored));
+  int weakened = 0;
+  for (const Ref<Tower>& dragon : game.dragons) {
+    const Effect* curse = dragon->StatusEffectsManager().Find(game.creep->ability->id);
+    if (!curse) continue;
+    ++weakened;
+    EXPECT_FLOAT_EQ(curse->amount, -kShare * static_cast<float>(twice(ranked)));
+  }
+  EXPECT_GT(weakened, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Curses, WeakeningBlow, testing::Values("madame_wither", "gaoler_grim"));
+
 TEST(PathBosses, EveryCarrierWalksInSomeArena) {
   TestGame game;
   std::set<const Creep*> listed;

@@ -6,6 +6,7 @@
 #include "battle/towers/tower.h"
 #include "battle/towers/tower_pod.h"
 #include "battle/zombies/enemy.h"
+#include "collection/card.h"
 #include "collection/unit_item_data.h"
 #include "core/sound/sound_events.h"
 #include "engine/engine.h"
@@ -37,8 +38,10 @@ void ScorchEverySecond(const BossTargets::Pods& pods) {
 }
 
 void Weaken(Tower& dragon, EnemyAbility& ability, float share) {
-  // The card's growth counts twice, so a curse weighs more on a well-trained dragon.
-  const float onCard = dragon.GetAttribute(dragon.unitData->stats.attack, AttributeType::Damage, dragon.cardLevel);
+  // Weighed on the card's own attack, which rank-ups raise. The card's growth counts twice, so a curse weighs
+  // more on a well-trained dragon.
+  const int attack = dragon.cardData->SavedData->baseStats.attack;
+  const float onCard = dragon.GetAttribute(attack, AttributeType::Damage, dragon.cardLevel);
   const int damage = ToInt(dragon.GetAttribute(onCard, AttributeType::Damage, dragon.cardLevel));
   StatusEffect& curse = ability.Status();
   curse.amount = -(share * static_cast<float>(damage));
