@@ -23,7 +23,7 @@ void PlayerCardUI::Init(UnitItemData* type, std::shared_ptr<Card> card, Ref<Play
 void PlayerCardUI::UpdateUI() {
   const UnitSaveData& progress = *cardData->SavedData;
   unitCardObjects.ShowCard(*data, progress, *cardsUpgradeData);
-  unitCardObjects.ShowExperience(progress, *rankData);
+  unitCardObjects.ShowExperience(progress, *rankData, " / ");
   if (unitCardObjects.unitCountBar) {
     unitCardObjects.unitCountBar->SetFill(rankData->ProgressOf(progress.level, progress.xp));
   }

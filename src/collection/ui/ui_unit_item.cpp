@@ -45,7 +45,7 @@ void UIUnitItem::UpdateUI() {
   cardsRankData = &cardsUpgradeConfig->RankRow(progress.rank);
   if (unitCardObjects.cardCountInfo) unitCardObjects.cardCountInfo->SetActive(false);
   unitCardObjects.ShowCard(*data, progress, *cardsUpgradeData);
-  unitCardObjects.ShowExperience(progress, *cardsRankData);
+  unitCardObjects.ShowExperience(progress, *cardsRankData, " / ");
   unitCardObjects.ShowExperienceBar(progress, *cardsRankData, upgradeAvailColor, upgradeNotAvail);
 
   const bool canUpgrade = cardsRankData->HasXpToLeave(progress.level, progress.xp);

@@ -51,9 +51,10 @@ void UnitCardObjects::ShowCard(const UnitItemData& type, const UnitSaveData& pro
   ShowRankStars(stars, starFilled, progress.rank, settings.maxRank);
 }
 
-void UnitCardObjects::ShowExperience(const UnitSaveData& progress, const CardRankData& row) const {
+void UnitCardObjects::ShowExperience(const UnitSaveData& progress, const CardRankData& row,
+                                     const char* separator) const {
   const std::optional<int> needed = row.XpToLeave(progress.level);
-  if (unitCount) unitCount->text = needed ? fmt::format("{} / {}", progress.xp, *needed) : "Max.";
+  if (unitCount) unitCount->text = needed ? fmt::format("{}{}{}", progress.xp, separator, *needed) : "Max.";
 }
 
 void UnitCardObjects::ShowExperienceBar(const UnitSaveData& progress, const CardRankData& row, Color ready,

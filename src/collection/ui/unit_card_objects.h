@@ -41,8 +41,8 @@ struct UnitCardObjects {
   void ShowType(const UnitItemData& type) const;
   // The type, and the card's level, power and stars.
   void ShowCard(const UnitItemData& type, const UnitSaveData& progress, const CardUpgradeData& settings) const;
-  // "30 / 100", the same on every card and deck slot, or "Max.".
-  void ShowExperience(const UnitSaveData& progress, const CardRankData& row) const;
+  // "30 / 100" with the given separator, or "Max.".
+  void ShowExperience(const UnitSaveData& progress, const CardRankData& row, const char* separator) const;
   void ShowExperienceBar(const UnitSaveData& progress, const CardRankData& row, Color ready, Color notReady) const;
 };
 

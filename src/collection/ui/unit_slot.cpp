@@ -55,7 +55,7 @@ void UnitSlot::UpdateUI() {
   attackIcon->SetActive(unitData->unitData->useActiveAbility);
   unitCardObjects.ShowCard(*unitData, progress, *cardUpgradeData);
   unitCardObjects.upgradeIcon->SetActive(row.HasXpToLeave(progress.level, progress.xp));
-  unitCardObjects.ShowExperience(progress, row);
+  unitCardObjects.ShowExperience(progress, row, "/");
   unitCardObjects.ShowExperienceBar(progress, row, upgradeAvailColor, upgradeNotAvail);
 }
 
