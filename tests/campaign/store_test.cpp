@@ -81,6 +81,35 @@ TEST(Store, APlainChestShowsItsLinesAndSkipsThoseWithNothingToShow) {
   EXPECT_EQ(purchases.events.at(0).rewardList.size(), 3u);
 }
 
+// Only the coins take the yellow card; gems keep the card as the line before left it.
+TEST(Store, APlainChestPaintsOnlyItsCoinsYellow) {
+  const SaveFolder save("graduate");
+  ProgressGame game(save);
+  using enum ChestRewardType;
+  ChestData chest = Chests().items[0];
+  chest.name = "Plain";
+  chest.price = 0;
+  chest.rewards = {{RareUnit, 1, {}}, {Gems, 5, {}}, {Coins, 100, {}}};
+  Chests().items.push_back(chest);
+
+  game.Tap("StoreTab");
+  FindInScene<StoreManager>()->ShowChestPannel("Plain");
+  game.Tap("BuyChest");
+  const Ref<ChestManager> manager = FindInScene<ChestManager>();
+  std::vector<Color> backgrounds;
+  for (game.Wait(0.5f); manager->object->IsActive(); game.Wait(0.1f)) {
+    ASSERT_TRUE(game.WaitUntil([&] { return manager->cardObj->IsActive(); }));
+    game.Wait(1.3f);
+    backgrounds.push_back(manager->cardData.cardBackground->color);
+    game.Tap("ChestCard");
+  }
+  ASSERT_EQ(backgrounds.size(), 3u);
+  const Color rare = manager->unitRewards.at(RareUnit)->backgroundColor;
+  EXPECT_EQ(backgrounds[0], rare);
+  EXPECT_EQ(backgrounds[1], rare) << "the gems";
+  EXPECT_NE(backgrounds[2], rare) << "the coins";
+}
+
 TEST(Store, RaritiesFollowTheirWeights) {
   Random::Seed(1);
   std::array<int, 5> drawn{};

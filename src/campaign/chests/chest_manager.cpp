@@ -185,7 +185,8 @@ void ChestManager::ShowLine(const ChestReward& line) {
     cardName->text = isCoins ? "Coins" : "Gems";
     cardRarity->text.clear();
     cardNumber->text = fmt::format("x{}", line.amount);
-    cardData.cardBackground->color = kRewardYellow;
+    // Gems keep the card as the line before left it.
+    if (isCoins) cardData.cardBackground->color = kRewardYellow;
   }
 
   if (rewards.name != "Shop Chest") return;
