@@ -179,9 +179,8 @@ std::string AnalyticsHandler::FlowsText(const std::string& flows) const {
   return Text::Join(pieces, "||");
 }
 
+// Before the save hands over its counters, the collection's own fifteen zeros stand in.
 std::string AnalyticsHandler::GetMaterials() const {
-  // The launch rows come before the collection is read from the save. From then on it has cards.
-  if (unitsInventory->inventory->empty()) return "";
   Texts counters;
   for (const int count : *unitsInventory->materials) counters.push_back(AsText(count));
   return Text::Join(counters, "|");

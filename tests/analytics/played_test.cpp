@@ -47,6 +47,10 @@ TEST(AnalyticsPlayed, ANewPlayersTutorialAndNextMatchReachTheServer) {
   EXPECT_EQ(server.Events("DEVICE_DETAILS").size(), 2u);
   EXPECT_EQ(server.Events("PRIVACY_POLICY_ACCEPT").size(), 1u);
   EXPECT_EQ(Params(server.Events("SPLASH_SCREEN").at(0), {2}), "true");
+  // Sent before the save is read, they count the materials of a new player.
+  for (const char* name : {"FIRST_LAUNCH", "GAMELAUNCH", "DEVICE_DETAILS", "PRIVACY_POLICY_ACCEPT"}) {
+    for (const Form& form : server.Events(name)) EXPECT_EQ(Params(form, {17}), "0|0|0|0|0|0|0|0|0|0|0|0|0|0|0") << name;
+  }
   EXPECT_EQ(Params(server.Events("FTUE_CMP_1_START").at(0), {1, 3}), "Campaign True");
   EXPECT_EQ(Params(server.Events("FTUE_PVP_1_STEP_1").at(0), {1, 3}), "Prototype True");
   for (int step = 0; step <= 51; ++step) {

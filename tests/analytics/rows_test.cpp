@@ -281,7 +281,7 @@ TEST(AnalyticsEmptyGame, RowsNeedNoSaveNoMatchAndNoWholePayload) {
   EXPECT_EQ(Texts(LastRow().begin(), LastRow().begin() + 4), (Texts{"APP_PAUSE_STATUS", "True", "NA", "Startup"}));
   EXPECT_TRUE(LastRow()[15].starts_with("0|0|"));
   EXPECT_EQ(LastRow()[16], "NS|0|0||NS|0|0||NS|0|0||NS|0|0");
-  EXPECT_EQ(LastRow()[17], "");
+  EXPECT_EQ(LastRow()[17], "0|0|0|0|0|0|0|0|0|0|0|0|0|0|0");
   EXPECT_ROW(STORE_CLICK(), "STORE_CLICK 0=STORE_CLICK 13=False|Is_Forced_FTUE|0");
 
   const auto stray = std::make_shared<Card>();
