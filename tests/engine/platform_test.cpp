@@ -149,3 +149,13 @@ TEST(Links, OnlyWebAndMailAddressesAreOpened) {
   }
   EXPECT_EQ(opened, (std::vector<std::string>{"https://example.org", "mailto:a@example.org"}));
 }
+
+// A redirect may lead back to plain http only from an address that was plain to begin with.
+TEST(Http, AnAddressIsInTheClearOnlyWhenItsSchemeIsHttpInAnyCase) {
+  const std::pair<const char*, bool> cases[] = {
+      {"http://example.org/a", true}, {"HTTP://example.org", true},    {"hTtP://example.org", true},
+      {"example.org/a", true},        {"https://example.org", false},  {"HTTPS://example.org", false},
+      {"Https://example.org", false}, {" https://example.org", false}, {"", false},
+  };
+  for (const auto& [url, clear] : cases) EXPECT_EQ(Http::IsInTheClear(url), clear) << '"' << url << '"';
+}

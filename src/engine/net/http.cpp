@@ -48,7 +48,7 @@ void Configure(HttpCall::State& call) {
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, long{request.headers.empty()});
     curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
     // What was asked for over TLS is not taken back in the clear.
-    if (request.url.starts_with("https:")) curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "https");
+    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, Http::IsInTheClear(request.url) ? "http,https" : "https");
   } else {
     curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, request.method.c_str());
     curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE, static_cast<long>(request.body.size()));
@@ -126,6 +126,19 @@ std::string Http::EncodeForm(const HttpFields& fields) {
 }
 
 int Http::PendingCount() { return static_cast<int>(pending.size()); }
+
+bool Http::IsInTheClear(const std::string& url) {
+  CURLU* parsed = curl_url();
+  char* scheme = nullptr;
+  const bool read =
+      curl_url_set(parsed, CURLUPART_URL, url.c_str(), CURLU_GUESS_SCHEME | CURLU_NON_SUPPORT_SCHEME) == CURLUE_OK &&
+      curl_url_get(parsed, CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK;
+  // The library hands the scheme back in lower case.
+  const bool clear = read && std::string_view(scheme) == "http";
+  curl_free(scheme);
+  curl_url_cleanup(parsed);
+  return clear;
+}
 
 void Http::Poll() {
   if (pending.empty()) return;

@@ -54,6 +54,9 @@ std::string Escape(std::string_view text);
 // The body of a URL-encoded form.
 std::string EncodeForm(const HttpFields& fields);
 int PendingCount();
+// Whether the address is spoken without TLS, as the transfer reads it: schemes ignore case, and an
+// address it cannot read counts as TLS, so that nothing is relaxed on a guess.
+bool IsInTheClear(const std::string& url);
 
 void Poll();
 void Shutdown();
