@@ -310,6 +310,23 @@ TEST(MatchStart, MissingDragonsAreStoodInForWithCardsOfTheirOwn) {
   }
 }
 
+// A rival's cells are all in sight, unless the rules keep half of the grid from the player: then
+// that half lies sealed, as in the campaign.
+TEST(MatchStart, TheGridIsSealedOnlyWhereTheRulesHideIt) {
+  for (const bool onlyBlue : {false, true}) {
+    InSeparateRun([&] {
+      TestMatch game({.prepare = [&](MatchConfig& config) { config.useOnlyBlueCells = onlyBlue; }});
+      const Ref<SceneObject> cover = game.match->hiddenCellsCover;
+      ASSERT_TRUE(cover);
+      EXPECT_EQ(Sight::IsVisible(cover), onlyBlue);
+      const Matrix<Ref<GridCell>>& cells = game.match->gameplayGrid->cells;
+      for (int i = 0; i < cells.Count(); ++i) {
+        EXPECT_EQ(Sight::IsVisible(cells[i]->object), !onlyBlue || i >= cells.Count() / 2) << i;
+      }
+    });
+  }
+}
+
 TEST(MatchEnd, NothingIsSummonedAndNobodyCrossesAfterIt) {
   TestMatch game;
   const Ref<Enemy> zombie = game.Zombie(1);

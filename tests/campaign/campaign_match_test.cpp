@@ -1,6 +1,7 @@
 #include "abilities/bosses/boss_ability.h"
 #include "abilities/status/status_effects_manager.h"
 #include "battle/zombies/creep.h"
+#include "board/grid/gameplay_grid.h"
 #include "campaign/campaign_analytics_events.h"
 #include "campaign/campaign_game.h"
 
@@ -177,3 +178,26 @@ TEST_F(CampaignMatch, BossesActOnATimerThatSlowsStretchAndTheTutorialHolds) {
   EXPECT_NEAR(ability.times[1] - ability.times[0], 6, 0.05);
 }
 }  // namespace
+
+// A node that keeps half of the grid from the player seals that half under stone, while the
+// player's cells, and those of every other node, are drawn and pressed as ever.
+TEST(CampaignGrid, TheHalfKeptFromThePlayerLiesSealed) {
+  SaveFolder save{"graduate"};
+  CampaignGame game{save};
+  for (const auto& [node, sealed] : {std::pair{1, true}, {2, true}, {3, false}}) {
+    SCOPED_TRACE(node);
+    ASSERT_EQ(game.Node(node).matchConfig->useOnlyBlueCells, sealed);
+    game.Enter(node);
+    const Ref<SceneObject> cover = game.match->hiddenCellsCover;
+    ASSERT_TRUE(cover);
+    EXPECT_EQ(Sight::IsVisible(cover), sealed);
+    const Matrix<Ref<GridCell>>& cells = game.match->gameplayGrid->cells;
+    for (int i = 0; i < cells.Count(); ++i) {
+      const bool hidden = sealed && i < cells.Count() / 2;
+      EXPECT_EQ(cells[i]->object->IsActive(), !hidden) << i;
+      if (hidden) continue;
+      EXPECT_TRUE(Sight::PressPoint(cells[i]->object)) << i;
+      if (sealed) EXPECT_EQ(cells[i]->background->sprite, cells[i]->playerSprite.normalBackground) << i;
+    }
+  }
+}

@@ -38,9 +38,9 @@
 
 REGISTER(BaseMatchManager) {
   FIELDS(runtimeMatchData, objectsContainer, matchConfigContainer, profile, unitsInventory, cardsUpgradeConfig,
-         attackPodsConfig, alignmentConfig, boosterManager, gameplayGrid, player, opponent, towersBarsManager,
-         waveTimerObject, waveTimerText, waveText, waveBar, bossIcon, animIcon, animBarFill, enemiesContainer,
-         enemyDamageText, towerDamageText, damageTextContainer, activeAbilityTargetingType);
+         attackPodsConfig, alignmentConfig, boosterManager, gameplayGrid, hiddenCellsCover, player, opponent,
+         towersBarsManager, waveTimerObject, waveTimerText, waveText, waveBar, bossIcon, animIcon, animBarFill,
+         enemiesContainer, enemyDamageText, towerDamageText, damageTextContainer, activeAbilityTargetingType);
 }
 
 namespace {
@@ -136,6 +136,7 @@ void BaseMatchManager::InitGrid(GridPattern::Type type) {
     for (int i = 0; i < half; ++i) cells[i]->object->SetActive(false);
     for (int i = half; i < cells.Count(); ++i) cells[i]->SetIsPlayerCell(true);
   }
+  if (hiddenCellsCover) hiddenCellsCover->SetActive(config->useOnlyBlueCells);
   GetCells();
 }
 

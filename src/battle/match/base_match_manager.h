@@ -52,6 +52,8 @@ class BaseMatchManager : public Component {
   AlignmentConfig* alignmentConfig = nullptr;
   Ref<BoosterManager_TD> boosterManager;
   Ref<GameplayGrid> gameplayGrid;
+  // Laid over the cells that a blue-cells-only match hides, so that their half reads as sealed.
+  Ref<SceneObject> hiddenCellsCover;
   Ref<PlayerManager> player;
   // Empty in the campaign.
   Ref<PlayerManager> opponent;
