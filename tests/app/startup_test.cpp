@@ -203,6 +203,26 @@ TEST(Startup, AnUnreadableSaveGivesANewGame) {
   EXPECT_TRUE(Files::Exists(folder.path / "default.sav.damaged"));
 }
 
+TEST(Startup, ASaveThatLostItsDecksKeepsItsCardsAndWalletsAndPlays) {
+  const SaveFolder folder("graduate");
+  Value save = ReadSave(folder);
+  Value cards = save["cards"];
+  cards.items.resize(1);
+  save.Set("cards", cards);
+  save.Set("deckData", Value::Map({{"decks", Value::List()}}));
+  WriteSave(folder, save);
+  InSeparateRun([&] {
+    TestGame game({.data = folder.path});
+    game.Run("tap DragonsTab\ntap BattleTab\ntap PlaySlot/Play\nexpect \"WAVE 1\"\nfocus off");
+  });
+
+  const Value after = ReadSave(folder);
+  EXPECT_EQ(Json::Write(after["profile"]["currencies"]), Json::Write(save["profile"]["currencies"]));
+  EXPECT_EQ(Json::Write(after["cards"].items.at(0)), Json::Write(cards.items[0]));
+  ASSERT_EQ(after["deckData"]["decks"].items.size(), 5u);
+  for (const Value& deck : after["deckData"]["decks"].items) EXPECT_EQ(deck["dragonNames"].items.size(), 5u);
+}
+
 TEST(SceneFlow, EventsOpenTheirScenesOnceStartUpIsOver) {
   const SaveFolder folder("graduate");
   TestGame game({.data = folder.path});
