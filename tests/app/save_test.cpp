@@ -19,6 +19,7 @@ using Saves = LocalSaveSystem<SaveFile, SaveHeader>;
 std::filesystem::path File(const std::string& suffix = "") { return Files::DataFolder() / (DEFAULT_SAVE + suffix); }
 std::string Fixture() { return Files::Read(RepositoryPath("tests/saves/format/default.sav")).value(); }
 std::string HeaderLine() { return Text::Split(Fixture(), '\n').front() + '\n'; }
+std::string SaveLine() { return Text::Split(Fixture(), '\n').at(1) + '\n'; }
 
 Saves Open(std::shared_ptr<ICompressor> compressor = nullptr) {
   return Saves(std::make_shared<JsonObjectSerializer>(), compressor, DEFAULT_SAVE);
@@ -99,6 +100,12 @@ TEST(Save, AnUnreadableFileIsSetAsideBesideEarlierOnes) {
       {HeaderLine() + R"({"selectedDeck":"one"})", badSave},
       {HeaderLine() + R"({"materialsData":[99999999999]})", badSave},
       {HeaderLine() + R"({"timers":)" + std::string(100'000, '['), badSave},
+      // Lines that hold some other record, or none.
+      {SaveLine() + HeaderLine(), badHeader},
+      {HeaderLine() + HeaderLine(), badSave},
+      {"{}\n" + SaveLine(), badHeader},
+      {HeaderLine() + R"({"Cards":[],"Header":null})", badSave},
+      {HeaderLine() + "{}", badSave},
   };
   for (const auto& [content, error] : cases) {
     const LogCapture log;

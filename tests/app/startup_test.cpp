@@ -25,8 +25,10 @@ Value ReadSave(const SaveFolder& folder) {
   return Json::Parse(Text::Split(Files::Read(folder.path / DEFAULT_SAVE).value(), '\n').at(1));
 }
 
+// Keeps the folder's header.
 void WriteSave(const SaveFolder& folder, const Value& save) {
-  Files::WriteAtomically(folder.path / DEFAULT_SAVE, "{}\n" + Json::Write(save) + '\n');
+  const std::string header = Text::Split(Files::Read(folder.path / DEFAULT_SAVE).value(), '\n').at(0);
+  Files::WriteAtomically(folder.path / DEFAULT_SAVE, header + '\n' + Json::Write(save) + '\n');
 }
 
 void CollectLeaves(Value& value, std::vector<Value*>& leaves) {
