@@ -20,9 +20,19 @@ void UnitsInventory::SetDecksData(std::shared_ptr<Deck_Data> decks,
 
   if (deckData->decks.empty()) {
     Deck starter;
+    const auto hasRoom = [&] { return Count(starter.dragonNames) < kDeckSize; };
     for (const std::shared_ptr<Card>& card : *inventory) {
-      const bool hasRoom = Count(starter.dragonNames) < kDeckSize;
-      if (hasRoom && TypeOf(*card)->inDeckByDefault) starter.dragonNames.push_back(card->ID);
+      if (hasRoom() && TypeOf(*card)->inDeckByDefault) starter.dragonNames.push_back(card->ID);
+    }
+    // A save that lost its decks but kept its cards: what they cannot fill, a new player's starters do.
+    const auto holds = [&](const UnitItemData* type) {
+      return std::ranges::any_of(starter.dragonNames,
+                                 [&](const std::string& id) { return TypeOf(*FindCard(id)) == type; });
+    };
+    for (UnitItemData* type : items) {
+      if (!hasRoom() || !type->unlockedByDefault || !type->inDeckByDefault || holds(type)) continue;
+      Log::Warning("[UnitsInventory] No deck, and no {} for one; adding a starter.", type->name);
+      starter.dragonNames.push_back(AddCard(type)->ID);
     }
     if (Count(starter.dragonNames) < kDeckSize) return Log::Error("Less than 5 card in deck, please check {}", name);
     deckData->decks.assign(kDeckCount, starter);

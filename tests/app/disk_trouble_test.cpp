@@ -79,3 +79,21 @@ TEST_P(DiskTrouble, ANewPlayerCanStillConsentPlayAndQuit) {
   EXPECT_TRUE(log.Has("Could not write " + (folder.path / DEFAULT_SAVE).string()));
   EXPECT_TRUE(fs::is_empty(folder.path));
 }
+
+TEST(DiskTrouble, ADamagedSaveIsSetAsideOnceTheFolderOpensAndNeverWrittenOver) {
+  const SaveFolder folder("veteran");
+  const fs::path file = folder.path / DEFAULT_SAVE;
+  const std::string damaged = Files::Read(file)->substr(0, 400);
+  Files::WriteAtomically(file, damaged);
+  LockFolder(folder.path, true);
+  const LogCapture log;
+  TestGame game({.data = folder.path});
+  game.Run("wait 1\nfocus off\nfocus on");
+  EXPECT_TRUE(log.Has("Could not set " + file.string() + " aside"));
+  EXPECT_EQ(Files::Read(file), damaged);
+
+  LockFolder(folder.path, false);
+  game.Run("focus off");
+  EXPECT_EQ(Files::Read(folder.path / "default.sav.damaged"), damaged);
+  EXPECT_TRUE(Text::Contains(Files::Read(file).value(), "\"cards\":[{"));
+}

@@ -1,9 +1,11 @@
 #include <sys/mman.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <csignal>
+#include <set>
 
 #include "app/save_file.h"
 #include "core/save/cloud_saves.h"
@@ -19,9 +21,25 @@ using Saves = LocalSaveSystem<SaveFile, SaveHeader>;
 std::filesystem::path File(const std::string& suffix = "") { return Files::DataFolder() / (DEFAULT_SAVE + suffix); }
 std::string Fixture() { return Files::Read(RepositoryPath("tests/saves/format/default.sav")).value(); }
 std::string HeaderLine() { return Text::Split(Fixture(), '\n').front() + '\n'; }
+std::string SaveLine() { return Text::Split(Fixture(), '\n').at(1) + '\n'; }
 
 Saves Open(std::shared_ptr<ICompressor> compressor = nullptr) {
   return Saves(std::make_shared<JsonObjectSerializer>(), compressor, DEFAULT_SAVE);
+}
+
+// The temporary files of writes that have not finished.
+std::vector<std::filesystem::path> HalfWritten() {
+  std::vector<std::filesystem::path> files;
+  for (const auto& entry : std::filesystem::directory_iterator(Files::DataFolder())) {
+    if (entry.path().extension() == ".tmp") files.push_back(entry.path());
+  }
+  return files;
+}
+bool HasHalfWritten() { return !HalfWritten().empty(); }
+bool RemoveHalfWritten() {
+  const std::vector<std::filesystem::path> files = HalfWritten();
+  for (const auto& file : files) std::filesystem::remove(file);
+  return !files.empty();
 }
 
 Saves OpenWith(const std::string& content) {
@@ -99,6 +117,12 @@ TEST(Save, AnUnreadableFileIsSetAsideBesideEarlierOnes) {
       {HeaderLine() + R"({"selectedDeck":"one"})", badSave},
       {HeaderLine() + R"({"materialsData":[99999999999]})", badSave},
       {HeaderLine() + R"({"timers":)" + std::string(100'000, '['), badSave},
+      // Lines that hold some other record, or none.
+      {SaveLine() + HeaderLine(), badHeader},
+      {HeaderLine() + HeaderLine(), badSave},
+      {"{}\n" + SaveLine(), badHeader},
+      {HeaderLine() + R"({"Cards":[],"Header":null})", badSave},
+      {HeaderLine() + "{}", badSave},
   };
   for (const auto& [content, error] : cases) {
     const LogCapture log;
@@ -143,11 +167,18 @@ TEST(Save, PlayTimeGrowsFromWriteToWrite) {
 
 TEST(Save, AFailedWriteIsLoggedAndLeavesTheOldFile) {
   Saves saves = OpenWith(Fixture());
-  std::filesystem::create_directory(File(".tmp"));
+  // Every file stops growing after a few bytes.
+  std::signal(SIGXFSZ, SIG_IGN);
+  rlimit limit{};
+  getrlimit(RLIMIT_FSIZE, &limit);
+  const rlimit full{16, limit.rlim_max};
+  setrlimit(RLIMIT_FSIZE, &full);
   const LogCapture log;
   saves.Save();
+  setrlimit(RLIMIT_FSIZE, &limit);
   EXPECT_TRUE(log.Has("Could not write"));
   EXPECT_EQ(Files::Read(File()), Fixture());
+  EXPECT_FALSE(RemoveHalfWritten());
 }
 
 TEST(Save, AKillDuringAWriteLosesNothingThatWasSaved) {
@@ -176,16 +207,51 @@ TEST(Save, AKillDuringAWriteLosesNothingThatWasSaved) {
       saves.Save();
       ++finished;
     }
-    // The first write clears what the last kill left. Most kills then wait for the next one to reach the disk.
+    // Most kills wait for a write to be under way.
     while (finished == before) usleep(100);
-    while (round % 4 != 0 && !Files::Exists(File(".tmp"))) usleep(10);
+    while (round % 4 != 0 && !HasHalfWritten()) usleep(10);
     usleep(round % 20 * round);
     kill(writer, SIGKILL);
     waitpid(writer, nullptr, 0);
-    leftHalfDone += Files::Exists(File(".tmp"));
+    leftHalfDone += RemoveHalfWritten();
   }
   EXPECT_GT(leftHalfDone, 0);
   RecordProperty("leftHalfDone", leftHalfDone);
+}
+
+TEST(Save, CopiesOfTheGameWritingOneFolderLeaveAWholeSaveAtEveryRead) {
+  constexpr int kCopies = 4;
+  constexpr int kWrites = 60;
+  const auto ballast = [](int copy) { return std::string(50'000, static_cast<char>('a' + copy)); };
+  // With the clock at a stand, each copy writes the same file every time.
+  Clock::Script(*DateTime::Parse("2026-03-01T00:00:00Z"));
+  Saves saves = OpenWith(Fixture());
+  std::set<std::optional<std::string>> whole;
+  for (int copy = 0; copy < kCopies; ++copy) {
+    saves.LoadedSave()->SetString("ballast", ballast(copy));
+    saves.Save();
+    whole.insert(Files::Read(File()));
+  }
+
+  for (int copy = 0; copy < kCopies; ++copy) {
+    const pid_t writer = fork();
+    ASSERT_GE(writer, 0);
+    if (writer > 0) continue;
+    saves.LoadedSave()->SetString("ballast", ballast(copy));
+    for (int write = 0; write < kWrites; ++write) saves.Save();
+    _exit(0);
+  }
+  int reads = 0;
+  int partial = 0;
+  for (int running = kCopies; running > 0;) {
+    partial += !whole.contains(Files::Read(File()));
+    ++reads;
+    while (waitpid(-1, nullptr, WNOHANG) > 0) --running;
+  }
+  EXPECT_EQ(partial, 0) << reads << " reads";
+  EXPECT_TRUE(whole.contains(Files::Read(File())));
+  const std::filesystem::directory_iterator folder(Files::DataFolder());
+  EXPECT_EQ(std::distance(begin(folder), end(folder)), 1);
 }
 
 TEST(Save, PassesThroughEitherCompressor) {

@@ -25,8 +25,10 @@ Value ReadSave(const SaveFolder& folder) {
   return Json::Parse(Text::Split(Files::Read(folder.path / DEFAULT_SAVE).value(), '\n').at(1));
 }
 
+// Keeps the folder's header.
 void WriteSave(const SaveFolder& folder, const Value& save) {
-  Files::WriteAtomically(folder.path / DEFAULT_SAVE, "{}\n" + Json::Write(save) + '\n');
+  const std::string header = Text::Split(Files::Read(folder.path / DEFAULT_SAVE).value(), '\n').at(0);
+  Files::WriteAtomically(folder.path / DEFAULT_SAVE, header + '\n' + Json::Write(save) + '\n');
 }
 
 void CollectLeaves(Value& value, std::vector<Value*>& leaves) {
@@ -201,6 +203,26 @@ TEST(Startup, AnUnreadableSaveGivesANewGame) {
   StartUp(game);
   EXPECT_EQ(Root()->saveFile().cards.size(), 5u);
   EXPECT_TRUE(Files::Exists(folder.path / "default.sav.damaged"));
+}
+
+TEST(Startup, ASaveThatLostItsDecksKeepsItsCardsAndWalletsAndPlays) {
+  const SaveFolder folder("graduate");
+  Value save = ReadSave(folder);
+  Value cards = save["cards"];
+  cards.items.resize(1);
+  save.Set("cards", cards);
+  save.Set("deckData", Value::Map({{"decks", Value::List()}}));
+  WriteSave(folder, save);
+  InSeparateRun([&] {
+    TestGame game({.data = folder.path});
+    game.Run("tap DragonsTab\ntap BattleTab\ntap PlaySlot/Play\nexpect \"WAVE 1\"\nfocus off");
+  });
+
+  const Value after = ReadSave(folder);
+  EXPECT_EQ(Json::Write(after["profile"]["currencies"]), Json::Write(save["profile"]["currencies"]));
+  EXPECT_EQ(Json::Write(after["cards"].items.at(0)), Json::Write(cards.items[0]));
+  ASSERT_EQ(after["deckData"]["decks"].items.size(), 5u);
+  for (const Value& deck : after["deckData"]["decks"].items) EXPECT_EQ(deck["dragonNames"].items.size(), 5u);
 }
 
 TEST(SceneFlow, EventsOpenTheirScenesOnceStartUpIsOver) {

@@ -90,6 +90,29 @@ TEST_F(CollectionModel, TooFewDefaultCardsLeaveTheDecksEmpty) {
   EXPECT_TRUE(campaignDeck->empty());
 }
 
+TEST_F(CollectionModel, DecksLostFromASaveAreRebuiltAroundTheCardsItKept) {
+  const std::pair<Ids, std::string> cases[] = {
+      {{"Halo"}, "Halo Cinder Flurry Sporeling Dusk Zapp"},
+      {{"Dusk"}, "Dusk Cinder Flurry Sporeling Zapp"},
+      {{"Zapp", "Zapp", "Kiln"}, "Zapp Zapp Kiln Cinder Flurry Sporeling"},
+  };
+  for (const auto& [kept, owned] : cases) {
+    SCOPED_TRACE(owned);
+    cards->clear();
+    for (const std::string& type : kept) collection.AddCard(collection.FindType(type));
+    decks->decks.clear();
+    campaignDeck->clear();
+    const LogCapture log;
+    Load();
+    EXPECT_EQ(Names(*cards), owned);
+    ASSERT_EQ(Count(decks->decks), 5);
+    EXPECT_EQ(Names(collection.selectedCards), Names(collection.GetCurrentCards(false)));
+    EXPECT_EQ(Count(collection.selectedCards), kDeckSize);
+    EXPECT_EQ(Count(collection.GetCurrentCards(true)), kDeckSize);
+    EXPECT_FALSE(log.Has("Less than 5 card"));
+  }
+}
+
 TEST_F(CollectionModel, ADamagedSaveIsRepairedWithoutLosingAKnownCard) {
   collection.AddCard(0);
   collection.AddCard(collection.FindType("Halo"))->itemDataIndex = 99;

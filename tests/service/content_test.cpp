@@ -106,12 +106,21 @@ TEST(ContentDownload, AnInterruptedDownloadLeavesTheOldContentAndCompletesNextTi
     EXPECT_EQ(run.Text("a.txt") + run.Text("log.txt"), "old\none");
   });
 
-  // This time the files get moved, but the index cannot be written.
+  // This time the files get moved, but the index cannot be written: once it has been read, a
+  // folder stands in its place.
   files[2].content = "late";
-  const std::filesystem::path obstacle = data.path / "CMS/android/ver1.0.11/Index.txt.tmp";
-  std::filesystem::create_directory(obstacle);
-  RunOnce(data, files, [](ContentRun& run) { run.Finish(); });
-  std::filesystem::remove(obstacle);
+  const std::filesystem::path index = data.path / "CMS/android/ver1.0.11/Index.txt";
+  const std::string oldIndex = Files::Read(index).value();
+  RunOnce(data, files, [&](ContentRun& run) {
+    ASSERT_TRUE(AwaitNetwork(run.game, [] { return DownloadManager::mStatus == "Veryfing files.."; }));
+    std::filesystem::remove(index);
+    std::filesystem::create_directory(index);
+    const LogCapture log;
+    run.Finish();
+    EXPECT_TRUE(log.Has("Could not write " + index.string()));
+  });
+  std::filesystem::remove(index);
+  Files::WriteAtomically(index, oldIndex);
 
   RunOnce(data, files, [](ContentRun& run) {
     run.Finish();

@@ -79,7 +79,7 @@ class LocalSaveSystem final : public SaveSystem<T, U> {
     this->header = LoadHeader();
     if (this->header) LoadFile();
     // The next write would replace what the player may yet want to have repaired.
-    if (!this->HasValidSave()) Files::SetAside(File());
+    if (!this->HasValidSave()) damagedInPlace = !Files::SetAside(File());
   }
 
   using SaveSystem<T, U>::Save;
@@ -115,9 +115,19 @@ class LocalSaveSystem final : public SaveSystem<T, U> {
   }
 
   void Save(const std::string& name) override {
+    if (!SetAsideTheDamagedFile()) {
+      return Log::Error("SaveSystem error: Did not write over the damaged {}, which could not be set aside.",
+                        File().string());
+    }
     SaveSystem<T, U>::Save(name);
     const T& save = *this->LoadedSave();
     Files::WriteAtomically(File(), this->HeaderToString(*save.header) + '\n' + this->SaveToString(save) + '\n');
+  }
+
+  // Whether no damaged file is left where the save goes, trying again to set aside the one that was.
+  bool SetAsideTheDamagedFile() {
+    if (damagedInPlace) damagedInPlace = Files::Exists(File()) && !Files::SetAside(File());
+    return !damagedInPlace;
   }
 
   std::string ReadLine(size_t index) const {
@@ -131,4 +141,6 @@ class LocalSaveSystem final : public SaveSystem<T, U> {
   std::filesystem::path File() const { return path / this->fileName; }
 
   std::filesystem::path path = Files::DataFolder();
+  // The unreadable file that was found at the start could not be set aside yet.
+  bool damagedInPlace = false;
 };

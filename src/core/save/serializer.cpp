@@ -94,6 +94,15 @@ std::string ToStandardJson(std::string_view dialect) {
 }
 }  // namespace
 
+void ISerializer::RequireAMemberOf(const TypeInfo& record, const Value& fields) {
+  for (const TypeInfo* type = &record; type; type = type->Base()) {
+    for (const FieldInfo& field : type->fields) {
+      if (fields.Find(field.name)) return;
+    }
+  }
+  fields.Fail("it holds none of the members of a " + record.name);
+}
+
 std::string JsonObjectSerializer::ToText(const Value& value, bool pretty) const {
   Writer writer(pretty);
   writer.Write(value, 0);

@@ -18,10 +18,15 @@ class ISerializer {
   T Deserialize(std::string_view text) const {
     const Value fields = FromText(text);
     if (!fields.IsMap()) fields.Fail("expected an object");
+    RequireAMemberOf(TypeInfo::Of(typeid(T)), fields);
     return FromValue<T>(fields);
   }
 
  private:
+  // An object without any of the record's members is some other record, and taking it for an
+  // empty one would let the next write replace whatever it was.
+  static void RequireAMemberOf(const TypeInfo& record, const Value& fields);
+
   virtual std::string ToText(const Value& value, bool pretty) const = 0;
   virtual Value FromText(std::string_view text) const = 0;
 };

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cstring>
 
 #include "engine/base/log.h"
@@ -77,7 +78,10 @@ std::optional<std::string> Files::Read(const fs::path& file) {
 bool Files::WriteAtomically(const fs::path& file, std::string_view content) {
   std::error_code ignored;
   fs::create_directories(file.parent_path(), ignored);
-  const fs::path temporary = file.string() + ".tmp";
+  // Its own for each write, so that another copy of the game, or another thread, never renames a
+  // half-written one into place.
+  static std::atomic<int> writes = 0;
+  const fs::path temporary = fmt::format("{}.{}-{}.tmp", file.string(), getpid(), ++writes);
   if (!WriteAndSync(temporary, content) || rename(temporary.c_str(), file.c_str()) != 0) {
     Log::Error("[Files] Could not write {}: {}", file.string(), std::strerror(errno));
     unlink(temporary.c_str());
