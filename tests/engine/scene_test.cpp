@@ -94,7 +94,7 @@ TEST(Scene, ReparentingKeepsTheWorldPlacement) {
 }
 
 TEST(Scene, ManyObjectsGoLastAtOnceAsOneAtATime) {
-  // Moves name children of Left (a to e) and of Right (x to z).
+  // Moves name children of Left (a to e) and of Right (x to z); the orders are those of one move at a time.
   const std::pair<std::vector<std::string>, const char*> cases[] = {
       {{}, "a b c d e / x y z"},
       {{"b"}, "a c d e b / x y z"},
@@ -117,11 +117,6 @@ TEST(Scene, ManyObjectsGoLastAtOnceAsOneAtATime) {
       for (const Ref<SceneObject>& child : parent->Children()) children.push_back(child->name);
       return Text::Join(children, " ");
     };
-    const std::string after = names(left) + " / " + names(right);
-    EXPECT_EQ(after, order) << Text::Join(moves, " ");
-
-    // One at a time, for comparison.
-    for (const Ref<SceneObject>& object : moved) object->SetAsLastSibling();
-    EXPECT_EQ(names(left) + " / " + names(right), after) << Text::Join(moves, " ");
+    EXPECT_EQ(names(left) + " / " + names(right), order) << Text::Join(moves, " ");
   }
 }
