@@ -92,3 +92,31 @@ TEST(Scene, ReparentingKeepsTheWorldPlacement) {
   EXPECT_FLOAT_EQ(moved->WorldRotation(), 0);
   EXPECT_THROW(turned->SetParent(moved), std::logic_error);
 }
+
+TEST(Scene, ManyObjectsGoLastAtOnceAsOneAtATime) {
+  // Moves name children of Left (a to e) and of Right (x to z); the orders are those of one move at a time.
+  const std::pair<std::vector<std::string>, const char*> cases[] = {
+      {{}, "a b c d e / x y z"},
+      {{"b"}, "a c d e b / x y z"},
+      {{"d", "b", "e"}, "a c d b e / x y z"},
+      {{"b", "x", "a", "b"}, "c d e a b / y z x"},
+      {{"e", "d", "c", "b", "a", "z", "y", "x"}, "e d c b a / z y x"},
+  };
+  for (const auto& [moves, order] : cases) {
+    TestGame game;
+    const Ref<SceneObject> left = SceneObject::Create("Left");
+    const Ref<SceneObject> right = SceneObject::Create("Right");
+    for (const char* name : {"a", "b", "c", "d", "e"}) SceneObject::Create(name, left);
+    for (const char* name : {"x", "y", "z"}) SceneObject::Create(name, right);
+    std::vector<Ref<SceneObject>> moved;
+    for (const std::string& name : moves) moved.push_back(FindObject(name));
+
+    SceneObject::SetAsLastSiblings(moved);
+    const auto names = [](const Ref<SceneObject>& parent) {
+      std::vector<std::string> children;
+      for (const Ref<SceneObject>& child : parent->Children()) children.push_back(child->name);
+      return Text::Join(children, " ");
+    };
+    EXPECT_EQ(names(left) + " / " + names(right), order) << Text::Join(moves, " ");
+  }
+}

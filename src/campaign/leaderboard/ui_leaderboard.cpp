@@ -21,12 +21,23 @@ constexpr int kShownRows = 10;
 constexpr int kPlayerAvatar = 50;
 // So far past its end that the scroll view puts the list back at its top.
 constexpr Vec2 kScrollToTop{0, -10000};
+// A row has room for about this many letters. A name is cut there, for laying out a text costs in step
+// with its length, however little of it fits.
+constexpr int kLongestShownName = 20;
+constexpr char kEllipsis[] = "\u2026";
+
+std::string ShownName(std::string_view name) {
+  size_t end = 0;
+  for (int letters = 0; letters < kLongestShownName && end < name.size(); ++letters) Text::NextCharacter(name, end);
+  if (end == name.size()) return std::string(name);
+  return std::string(name.substr(0, end)) + kEllipsis;
+}
 }  // namespace
 
 void UILeaderboardItem::Set(const LeaderboardPlayerData& row) {
   SetRank(row.rank);
   avatarImage->sprite = avatarImages->GetImageWithId(row.avatarId);
-  nameText->text = row.playerName;
+  nameText->text = ShownName(row.playerName);
   trophyCount->SetNumber(row.trophies);
 }
 
@@ -50,8 +61,6 @@ void UILeaderboardItem::Dress(const Sprite* medal, const Sprite* background, Col
 }
 
 void UILeaderboard::ShowLeaderboardData() {
-  for (const Ref<SceneObject>& old : rootLeaderList->Children()) DestroyNow(old);
-
   std::vector<LeaderboardPlayerData>& rivals = leaderboardDataContainer->Players();
   std::ranges::stable_sort(rivals, std::greater(), &LeaderboardPlayerData::trophies);
   LeaderboardPlayerData own{.rank = 1,
@@ -68,8 +77,20 @@ void UILeaderboard::ShowLeaderboardData() {
   const int shown = std::min(kShownRows, Count(rivals));
   player->Set(own);
   player->object->SetActive(own.rank > shown);
+  // The rows of the last showing are dressed anew: destroyed ones would stay in memory until the menu
+  // scene is left, and a player may show the tab again and again before that.
+  std::vector<Ref<UILeaderboardItem>> rows;
+  for (const Ref<SceneObject>& child : rootLeaderList->Children()) {
+    const Ref<UILeaderboardItem> row = child->GetComponent<UILeaderboardItem>();
+    if (row && Count(rows) < shown) {
+      rows.push_back(row);
+    } else {
+      DestroyNow(child);
+    }
+  }
+  while (Count(rows) < shown) rows.push_back(Instantiate(leaderboardItem, rootLeaderList));
   for (int rank = 1; rank <= shown; ++rank) {
-    const Ref<UILeaderboardItem> row = Instantiate(leaderboardItem, rootLeaderList);
+    const Ref<UILeaderboardItem>& row = rows[rank - 1];
     row->isPlayer = rank == own.rank;
     row->Set(row->isPlayer ? own : rivals[rank < own.rank ? rank - 1 : rank - 2]);
   }

@@ -54,8 +54,10 @@ void UIUnitsSelectionScreen::SortCardInventory() {
 }
 
 void UIUnitsSelectionScreen::RefreshCardInventory() {
+  std::unordered_map<const Card*, Ref<UIUnitItem>> widgets = WidgetsByCard();
   for (const std::shared_ptr<Card>& card : *unitsInventory->inventory) {
-    if (!WidgetOf(card)) AddWidget(card);
+    const auto found = widgets.find(card.get());
+    if (found == widgets.end() || !found->second) widgets.insert_or_assign(card.get(), AddWidget(card));
   }
   RestoreCardOrder();
   SizeContainer();
@@ -67,7 +69,13 @@ Ref<UIUnitItem> UIUnitsSelectionScreen::WidgetOf(const std::shared_ptr<Card>& ca
   return found == unitsInstantiated.end() ? nullptr : *found;
 }
 
-void UIUnitsSelectionScreen::AddWidget(const std::shared_ptr<Card>& card) {
+std::unordered_map<const Card*, Ref<UIUnitItem>> UIUnitsSelectionScreen::WidgetsByCard() const {
+  std::unordered_map<const Card*, Ref<UIUnitItem>> widgets;
+  for (const Ref<UIUnitItem>& widget : unitsInstantiated) widgets.try_emplace(widget->cardData.get(), widget);
+  return widgets;
+}
+
+Ref<UIUnitItem> UIUnitsSelectionScreen::AddWidget(const std::shared_ptr<Card>& card) {
   UnitItemData* type = unitsInventory->TypeOf(*card);
   const Ref<UIUnitItem> widget = Instantiate(unitTemplate, unitsParent);
   widget->object->name = type->name;
@@ -79,6 +87,7 @@ void UIUnitsSelectionScreen::AddWidget(const std::shared_ptr<Card>& card) {
                std::bind_front(&UIUnitsSelectionScreen::ShowUnitInfo, this));
   unitsInstantiated.push_back(widget);
   ++inventoryCardsCount;
+  return widget;
 }
 
 void UIUnitsSelectionScreen::RemoveCards(const CardList& cards) {
@@ -104,9 +113,13 @@ void UIUnitsSelectionScreen::SizeContainer() const {
 }
 
 void UIUnitsSelectionScreen::RestoreCardOrder() const {
+  const std::unordered_map<const Card*, Ref<UIUnitItem>> widgets = WidgetsByCard();
+  std::vector<Ref<SceneObject>> order;
   for (const std::shared_ptr<Card>& card : *unitsInventory->inventory) {
-    if (const Ref<UIUnitItem> widget = WidgetOf(card)) widget->object->SetAsLastSibling();
+    const auto found = widgets.find(card.get());
+    if (found != widgets.end() && found->second) order.emplace_back(found->second->object);
   }
+  SceneObject::SetAsLastSiblings(order);
 }
 
 void UIUnitsSelectionScreen::RefresUI() {

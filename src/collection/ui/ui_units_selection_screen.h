@@ -1,5 +1,7 @@
 #pragma once
 
+#include <unordered_map>
+
 #include "collection/card.h"
 #include "engine/assets/template.h"
 
@@ -95,7 +97,9 @@ class UIUnitsSelectionScreen : public Component {
 
  private:
   Ref<UIUnitItem> WidgetOf(const std::shared_ptr<Card>& card) const;
-  void AddWidget(const std::shared_ptr<Card>& card);
+  // The first widget of each card. A collection may hold thousands, too many to search the list for each.
+  std::unordered_map<const Card*, Ref<UIUnitItem>> WidgetsByCard() const;
+  Ref<UIUnitItem> AddWidget(const std::shared_ptr<Card>& card);
   void SizeContainer() const;
   void RestoreCardOrder() const;
   Routine RefreshLayoutAtEndOfFrame();

@@ -1,4 +1,5 @@
 #include <nlohmann/json.hpp>
+#include <unordered_map>
 
 #include "engine/assets/value.h"
 #include "engine/base/text.h"
@@ -9,21 +10,102 @@ using Document = nlohmann::ordered_json;
 // Deeper than any record of ours, and shallow enough for recursion.
 constexpr int kMaxDepth = 100;
 
-Value FromDocument(const Document& json) {
-  if (json.is_boolean()) return json.get<bool>();
-  if (json.is_number_unsigned() && json.get<uint64_t>() > INT64_MAX) return json.get<double>();
-  if (json.is_number_integer()) return json.get<int64_t>();
-  if (json.is_number()) return json.get<double>();
-  if (json.is_string()) return json.get<std::string>();
-  if (json.is_null()) return {};
+// Builds the Value while the parser reads, so that reading costs in step with the text: the parser's
+// own tree, when given a callback, looks over a container's members each time one of them closes.
+class Reader final : public nlohmann::json_sax<Document> {
+ public:
+  Value document;
 
-  Value value = json.is_array() ? Value::List() : Value::Map();
-  for (auto it = json.begin(); it != json.end(); ++it) {
-    if (json.is_object()) value.keys.push_back(it.key());
-    value.items.push_back(FromDocument(*it));
+  bool null() override { return Add({}); }
+  bool boolean(bool value) override { return Add(value); }
+  bool number_integer(number_integer_t value) override { return Add(int64_t{value}); }
+  // Past the largest signed whole number, the nearest real.
+  bool number_unsigned(number_unsigned_t value) override {
+    return Add(value > INT64_MAX ? Value(static_cast<double>(value)) : Value(static_cast<int64_t>(value)));
   }
-  return value;
-}
+  bool number_float(number_float_t value, const string_t&) override { return Add(value); }
+  bool string(string_t& value) override { return Add(std::move(value)); }
+  // JSON text has none.
+  bool binary(binary_t&) override { return Add({}); }
+  bool start_object(size_t) override { return Open(Value::Map()); }
+  bool key(string_t& key) override {
+    LimitDepth();
+    keys.back() = std::move(key);
+    return true;
+  }
+  bool end_object() override { return Close(); }
+  bool start_array(size_t) override { return Open(Value::List()); }
+  bool end_array() override { return Close(); }
+  bool parse_error(size_t, const std::string&, const nlohmann::detail::exception& error) override {
+    throw DataError(error.what());
+  }
+
+ private:
+  void LimitDepth() const {
+    if (open.size() > kMaxDepth) throw DataError("the JSON is nested too deeply");
+  }
+  bool Add(Value value) {
+    LimitDepth();
+    Place(std::move(value));
+    return true;
+  }
+  void Place(Value value) {
+    if (open.empty()) {
+      document = std::move(value);
+      return;
+    }
+    Value& container = open.back();
+    if (container.IsMap()) container.keys.push_back(std::move(keys.back()));
+    container.items.push_back(std::move(value));
+  }
+  // A key that comes twice keeps its first place and its last value. Looking each key up as it comes
+  // would make a map's reading grow with the square of its size.
+  void KeepLastOfEachKey(Value& map) {
+    const size_t count = map.keys.size();
+    if (count < 2) return;
+    seen.clear();
+    std::vector<bool> repeated(count);
+    bool anyRepeated = false;
+    for (size_t i = 0; i < count; ++i) {
+      const auto [first, isNew] = seen.try_emplace(map.keys[i], i);
+      if (isNew) continue;
+      map.items[first->second] = std::move(map.items[i]);
+      repeated[i] = anyRepeated = true;
+    }
+    if (!anyRepeated) return;
+    size_t kept = 0;
+    for (size_t i = 0; i < count; ++i) {
+      if (repeated[i]) continue;
+      if (kept != i) {
+        map.keys[kept] = std::move(map.keys[i]);
+        map.items[kept] = std::move(map.items[i]);
+      }
+      ++kept;
+    }
+    map.keys.resize(kept);
+    map.items.resize(kept);
+  }
+  bool Open(Value container) {
+    LimitDepth();
+    open.push_back(std::move(container));
+    keys.emplace_back();
+    return true;
+  }
+  bool Close() {
+    Value closed = std::move(open.back());
+    open.pop_back();
+    keys.pop_back();
+    if (closed.IsMap()) KeepLastOfEachKey(closed);
+    Place(std::move(closed));
+    return true;
+  }
+
+  // The containers not yet closed, each inside the one before it, and the key of each one's next member.
+  std::vector<Value> open;
+  std::vector<std::string> keys;
+  // The first place of each key of the map being closed.
+  std::unordered_map<std::string_view, size_t> seen;
+};
 
 Document ToDocument(const Value& value) {
   switch (value.kind) {
@@ -44,15 +126,13 @@ Document ToDocument(const Value& value) {
 }  // namespace
 
 Value Json::Parse(std::string_view text) {
-  const auto limitDepth = [](int depth, Document::parse_event_t, Document&) {
-    if (depth > kMaxDepth) throw DataError("the JSON is nested too deeply");
-    return true;
-  };
+  Reader reader;
   try {
-    return FromDocument(Document::parse(text, limitDepth));
+    Document::sax_parse(text, &reader);
   } catch (const Document::exception& error) {
     throw DataError(error.what());
   }
+  return std::move(reader.document);
 }
 
 std::string Json::Write(const Value& value, bool pretty) {

@@ -1,5 +1,8 @@
 #include "engine/scene/scene_object.h"
 
+#include <unordered_map>
+#include <unordered_set>
+
 #include "engine/base/containers.h"
 #include "engine/base/text.h"
 #include "engine/render/screen.h"
@@ -73,6 +76,22 @@ void SceneObject::SetSiblingIndex(int index) {
   std::vector<SceneObject*>& siblings = Siblings();
   if (!RemoveFirst(siblings, this)) return;
   siblings.insert(HasIndex(siblings, index) ? siblings.begin() + index : siblings.end(), this);
+}
+
+void SceneObject::SetAsLastSiblings(const std::vector<Ref<SceneObject>>& objects) {
+  // One that is moved twice stays where its second move puts it.
+  std::unordered_map<const SceneObject*, size_t> lastMove;
+  for (size_t i = 0; i < objects.size(); ++i) lastMove[objects[i].Get()] = i;
+  std::unordered_set<const SceneObject*> lifted;
+  for (const Ref<SceneObject>& object : objects) {
+    if (!object || lifted.contains(object.Get())) continue;
+    std::erase_if(object->Siblings(),
+                  [&](SceneObject* sibling) { return lastMove.contains(sibling) && lifted.insert(sibling).second; });
+  }
+  for (size_t i = 0; i < objects.size(); ++i) {
+    SceneObject* object = objects[i].Get();
+    if (object && lastMove.at(object) == i && lifted.contains(object)) object->Siblings().push_back(object);
+  }
 }
 
 std::string SceneObject::Path() const { return parent ? parent->Path() + "/" + name : name; }

@@ -58,6 +58,8 @@ class SceneObject final : public Tracked {
   void SetSiblingIndex(int index);
   void SetAsFirstSibling() { SetSiblingIndex(0); }
   void SetAsLastSibling() { SetSiblingIndex(-1); }
+  // As SetAsLastSibling on each in turn, in one pass over each family rather than one a move.
+  static void SetAsLastSiblings(const std::vector<Ref<SceneObject>>& objects);
   std::string Path() const;
 
   Vec2 Position() const { return Place().toWorld.origin; }
