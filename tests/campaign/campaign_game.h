@@ -35,19 +35,19 @@ class CampaignGame : public TestGame {
   static Campaign_Config& Chapter(int index) {
     return *Assets::Get<CampaignsContainer>("campaigns").campaigns.at(index);
   }
-  static Campaign_Node& Node(int index = kOpenNode) { return *Chapter(0).nodes.at(index); }
+  static Campaign_Node& Node(int index = kOpenNode, int chapter = 0) { return *Chapter(chapter).nodes.at(index); }
   static OpponentBoss* Boss(const std::string& name) { return &Assets::Get<OpponentBoss>("campaign/bosses/" + name); }
   static Wallet& Purse() { return CampaignManager::Instance->profile->Currencies(); }
 
-  static void Select(int index = kOpenNode) {
-    CampaignManager::Instance->SetCampaignChapter(&Chapter(0));
-    CampaignManager::Instance->SetCampaignNode(&Node(index), true);
+  static void Select(int index = kOpenNode, int chapter = 0) {
+    CampaignManager::Instance->SetCampaignChapter(&Chapter(chapter));
+    CampaignManager::Instance->SetCampaignNode(&Node(index, chapter), true);
     CampaignManager::Instance->nodeIndex = index;
   }
 
   // Opens the node's battle, with bosses that stand still until the test lets them act.
-  void Enter(int index = kOpenNode) {
-    Select(index);
+  void Enter(int index = kOpenNode, int chapter = 0) {
+    Select(index, chapter);
     const ListenerId hold = Scenes::onLoaded.Add([] { BaseMatchManager::Instance->DisableOpponent = true; });
     OpenScene("Campaign");
     Scenes::onLoaded.Remove(hold);

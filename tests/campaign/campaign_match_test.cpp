@@ -177,6 +177,40 @@ TEST_F(CampaignMatch, BossesActOnATimerThatSlowsStretchAndTheTutorialHolds) {
   ASSERT_EQ(ability.times.size(), 2u);
   EXPECT_NEAR(ability.times[1] - ability.times[0], 6, 0.05);
 }
+
+// What the row shows that a boss has left is what then walks the path, in every node.
+TEST(CampaignNodes, EveryBossWalksThePathWithTheHealthThatItsRowShowed) {
+  SaveFolder save{"graduate"};
+  CampaignGame game{save};
+  for (int chapter = 0; chapter < Count(Assets::Get<CampaignsContainer>("campaigns").campaigns); ++chapter) {
+    for (int index = 0; index < Count(game.Chapter(chapter).nodes); ++index) {
+      SCOPED_TRACE(game.Node(index, chapter).nodeName);
+      game.Enter(index, chapter);
+      const Ref<CampaignMatchManager> match = game.match;
+      // Wounded, so that what is left is not the whole.
+      for (const Ref<CampaignBoss>& boss : match->allEnemies) game.Hit(boss, boss->health / 7);
+      for (bool last = false; !last;) {
+        last = match->miniBosses.empty();
+        const Ref<CampaignBoss> next = last ? match->finalBossObject : match->miniBosses.back();
+        const std::string shown = next->healthText->text;
+        Ref<Enemy> walker;
+        ASSERT_TRUE(game.WaitUntil(
+            [&] {
+              for (const Ref<Enemy>& zombie : std::vector(game.Path()->enemies)) {
+                if (zombie->creepObject->type != CreepType::Normal) walker = zombie;
+                if (!walker) game.Hit(zombie, kLethal);
+              }
+              return static_cast<bool>(walker);
+            },
+            120));
+        EXPECT_EQ(fmt::format("{}/", walker->health), shown.substr(0, shown.find('/') + 1)) << shown;
+        game.Hit(walker, kLethal);
+        game.Step(2);
+      }
+      EXPECT_TRUE(match->matchEnded);
+    }
+  }
+}
 }  // namespace
 
 // A node that keeps half of the grid from the player seals that half under stone, while the
