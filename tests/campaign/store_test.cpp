@@ -9,6 +9,22 @@
 namespace {
 ChestInventory& Chests() { return Assets::Get<ChestInventory>("chests"); }
 
+// A free chest named "Plain", with these lines, that the store can show.
+ChestData AddPlainChest(std::vector<ChestReward> lines) {
+  ChestData chest = Chests().items[0];
+  chest.name = "Plain";
+  chest.price = 0;
+  chest.rewards = std::move(lines);
+  Chests().items.push_back(chest);
+  return chest;
+}
+
+void BuyPlainChest(ProgressGame& game) {
+  game.Tap("StoreTab");
+  FindInScene<StoreManager>()->ShowChestPannel("Plain");
+  game.Tap("BuyChest");
+}
+
 TEST(Store, EveryChestCostsItsPriceAndGivesTheCardsItShows) {
   const SaveFolder save("graduate");
   ProgressGame game(save);
@@ -57,20 +73,14 @@ TEST(Store, APlainChestShowsItsLinesAndSkipsThoseWithNothingToShow) {
   const SaveFolder save("graduate");
   ProgressGame game(save);
   using enum ChestRewardType;
-  ChestData chest = Chests().items[0];
-  chest.name = "Plain";
-  chest.price = 0;
-  chest.rewards = {{Coins, 100, {}}, {LegendaryUnit, 1, {}}, {RareUnit, 1, {}}, {Gems, 5, {}}};
-  Chests().items.push_back(chest);
+  const ChestData chest = AddPlainChest({{Coins, 100, {}}, {LegendaryUnit, 1, {}}, {RareUnit, 1, {}}, {Gems, 5, {}}});
   for (UnitItemData* dragon : game.collection.items) {
     if (dragon->category == UnitCategory::Legendary) dragon->category = UnitCategory::Epic;
   }
   const Holdings before = game.Owned();
   EventLog<STORE_CHEST_PURCHASE> purchases;
 
-  game.Tap("StoreTab");
-  FindInScene<StoreManager>()->ShowChestPannel("Plain");
-  game.Tap("BuyChest");
+  BuyPlainChest(game);
   const Ref<ChestManager> manager = FindInScene<ChestManager>();
   EXPECT_EQ(manager->GetUnitsRewards(chest).at(RareUnit)->category, UnitCategory::Rare);
   const Holdings shown = game.TapThroughChests();
@@ -86,15 +96,9 @@ TEST(Store, APlainChestPaintsOnlyItsCoinsYellow) {
   const SaveFolder save("graduate");
   ProgressGame game(save);
   using enum ChestRewardType;
-  ChestData chest = Chests().items[0];
-  chest.name = "Plain";
-  chest.price = 0;
-  chest.rewards = {{RareUnit, 1, {}}, {Gems, 5, {}}, {Coins, 100, {}}};
-  Chests().items.push_back(chest);
+  AddPlainChest({{RareUnit, 1, {}}, {Gems, 5, {}}, {Coins, 100, {}}});
 
-  game.Tap("StoreTab");
-  FindInScene<StoreManager>()->ShowChestPannel("Plain");
-  game.Tap("BuyChest");
+  BuyPlainChest(game);
   const Ref<ChestManager> manager = FindInScene<ChestManager>();
   std::vector<Color> backgrounds;
   for (game.Wait(0.5f); manager->object->IsActive(); game.Wait(0.1f)) {
