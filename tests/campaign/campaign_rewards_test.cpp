@@ -168,6 +168,13 @@ TEST(CampaignModel, EveryNodeFitsItsScreensAndItsScene) {
       // The result screen knows of one material only.
       const std::vector<Reward> rewards = node->GetAllRewards();
       EXPECT_LE(std::ranges::count(rewards, "Upgrade Materials", &Reward::Name), 1);
+      // The campaign hands out no chest and no mythic dragon, so a node that promised one would pay nothing.
+      std::vector<Reward> paid = rewards;
+      for (const CampaignRewardData& entry : node->loseRewards) paid.push_back(entry.reward);
+      for (const Reward& reward : paid) {
+        EXPECT_NE(reward.Name(), "Chest");
+        EXPECT_NE(reward.Name(), "Random Mythic Dragon");
+      }
     }
   }
 }
