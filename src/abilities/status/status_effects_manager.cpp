@@ -96,6 +96,8 @@ void StatusEffectsManager::ChangeAmount(const std::string& id, float amount) {
 }
 
 void StatusEffectsManager::UpdateEffects(float deltaTime) {
+  // Most have none, and a crowd's every frame should then not even write.
+  if (keys.empty()) return;
   for (nextKey = 0; nextKey < Count(keys);) {
     // Held here, because its own callbacks may remove it.
     const std::shared_ptr<Effect> effect = effectsList[SlotOf(keys[nextKey++])];

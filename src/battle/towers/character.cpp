@@ -8,14 +8,6 @@
 REGISTER_ENUM(ProjectileEffectOnHit, None, Shock, Ice, Plague);
 REGISTER(Character) { FIELDS(health, armor, armorPenetration, customSelectionRange, StaticAbilityVFX, unitElement); }
 
-StatusEffectsManager& Character::StatusEffectsManager() {
-  if (!statusEffectsManager) {
-    statusEffectsManager = std::make_shared<::StatusEffectsManager>(
-        [this] { OnStatusEffectTick(); }, [this](Effect& effect) { OnStatusEffectComplete(effect); });
-  }
-  return *statusEffectsManager;
-}
-
 void Character::ReceiveDamage(int damage, ProjectileEffectOnHit, bool) { health -= damage; }
 
 int Character::ElementRelation(UnitElement target) const {

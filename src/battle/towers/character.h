@@ -1,13 +1,11 @@
 #pragma once
 
 #include <array>
-#include <memory>
 
+#include "abilities/status/status_effects_manager.h"
 #include "engine/scene/scene_object.h"
 
-class Effect;
 class PlayerManager;
-class StatusEffectsManager;
 class VFX;
 enum class UnitElement;
 
@@ -36,7 +34,7 @@ class Character : public Component {
   Callback<> OnDie;
 
   // One store for the character's whole life. It reports to the two operations below.
-  ::StatusEffectsManager& StatusEffectsManager();
+  ::StatusEffectsManager& StatusEffectsManager() { return statusEffects; }
   virtual void OnStatusEffectTick() {}
   virtual void OnStatusEffectComplete(const Effect&) {}
 
@@ -47,5 +45,7 @@ class Character : public Component {
   void HideVFX(Ref<VFX> effect = nullptr);
 
  private:
-  std::shared_ptr<::StatusEffectsManager> statusEffectsManager;
+  // Kept in the character itself, where a crowd's every frame finds it beside what else it reads.
+  ::StatusEffectsManager statusEffects{[this] { OnStatusEffectTick(); },
+                                       [this](Effect& effect) { OnStatusEffectComplete(effect); }};
 };

@@ -67,8 +67,7 @@ void Enemy::Init(const std::vector<Ref<SceneObject>>& path, Ref<SceneObject> spa
   SetIsStunned(false);
   stunDuration = 0;
   waypointIndex = 0;
-  waypoints.clear();
-  for (const Ref<SceneObject>& waypoint : path) waypoints.push_back(waypoint->Position());
+  waypoints = spawner->WaypointsOf(path);
   enemySpawner = spawner;
   isOnPlayerPath = spawner->playerManager->isPlayer;
   remainingDistance = GetDistance();
@@ -92,10 +91,11 @@ Ref<PlayerManager> Enemy::Side(bool ofPlayer) const { return ofPlayer ? matchMan
 
 float Enemy::GetDistance() const {
   float distance = 0;
+  if (!waypoints) return distance;
   Vec2 from = Position();
-  for (int i = waypointIndex; i < Count(waypoints); ++i) {
-    distance += Distance(from, waypoints[i]);
-    from = waypoints[i];
+  for (int i = waypointIndex; i < Count(*waypoints); ++i) {
+    distance += Distance(from, (*waypoints)[i]);
+    from = (*waypoints)[i];
   }
   return distance;
 }
@@ -105,7 +105,7 @@ void Enemy::OnFixedUpdate() {
 }
 
 void Enemy::OnUpdate() {
-  if (IsDead || waypoints.empty()) return;
+  if (IsDead || !waypoints || waypoints->empty()) return;
   // A poison tick or its own ability can end this walk, and a crossing begins the next at once.
   const auto walkIsOver = [this, walk = walks] { return IsDead || walks != walk; };
   StatusEffectsManager().UpdateEffects(Time::Delta());
@@ -145,12 +145,12 @@ Routine Enemy::BossAttackTrigger(Template<Projectile_Zombie> projectile, Ref<Ene
 
 void Enemy::Movement() {
   const float pace = StatusEffectsManager().ModifyStat(speed, StatusEffectType::DecreaseTargetMovementSpeed);
-  const Vec2 waypoint = waypoints.at(waypointIndex);
+  const Vec2 waypoint = waypoints->at(waypointIndex);
   const Vec2 position = MoveTowards(Position(), waypoint, std::max(pace, 0.f) * Time::Delta());
   if (Distance(position, waypoint) > kArrivalDistance) return SetPosition(position);
 
   SetPosition(waypoint);
-  if (waypointIndex < Count(waypoints) - 1) {
+  if (waypointIndex < Count(*waypoints) - 1) {
     ++waypointIndex;
     return;
   }

@@ -112,7 +112,8 @@ class Enemy : public Character {
 
   Ref<BaseMatchManager> matchManager;
   ObjectPool<TweenManager>* damageTextPool = nullptr;
-  std::vector<Vec2> waypoints;
+  // Shared with every zombie on the same path, so that a crowd reads one list.
+  std::shared_ptr<const std::vector<Vec2>> waypoints;
   // How often it has set out.
   int walks = 0;
   Ref<VFX> stunVFX;

@@ -96,6 +96,19 @@ void EnemySpawner::EnemyChangePath(Ref<Enemy> enemy) {
   enemy->Init(other->enemyPath, other->spawnPoint, other);
 }
 
+std::shared_ptr<const std::vector<Vec2>> EnemySpawner::WaypointsOf(const std::vector<Ref<SceneObject>>& path) {
+  // A path seldom moves, but one that does must not make the list grow for ever.
+  constexpr size_t kPathsKept = 4;
+  std::vector<Vec2> points;
+  points.reserve(path.size());
+  for (const Ref<SceneObject>& waypoint : path) points.push_back(waypoint->Position());
+  for (const auto& walked : walkedPaths) {
+    if (*walked == points) return walked;
+  }
+  if (walkedPaths.size() == kPathsKept) walkedPaths.erase(walkedPaths.begin());
+  return walkedPaths.emplace_back(std::make_shared<const std::vector<Vec2>>(std::move(points)));
+}
+
 Ref<Enemy> EnemySpawner::GetEnemy(TargetingType targetingType, Vec2 towerPosition) const {
   if (enemies.empty()) return nullptr;
   if (enemies.size() == 1) return enemies.front();

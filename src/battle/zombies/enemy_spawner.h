@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engine/assets/template.h"
@@ -45,6 +46,8 @@ class EnemySpawner : public Component {
   Ref<Enemy> GetEnemy(TargetingType targetingType, Vec2 towerPosition) const;
   // Clears the path, bosses included either way, and returns the health that was on it.
   int RemoveEnemies(bool includeBoss, bool useVFX);
+  // Where the waypoints of a path stand now: one list for all the zombies that set out on it.
+  std::shared_ptr<const std::vector<Vec2>> WaypointsOf(const std::vector<Ref<SceneObject>>& path);
 
   void OnCreate() override;
 
@@ -55,4 +58,6 @@ class EnemySpawner : public Component {
   void StartBoss(Template<Enemy> kind, int health);
 
   Ref<BaseMatchManager> matchManager;
+  // The latest lists handed out, newest last.
+  std::vector<std::shared_ptr<const std::vector<Vec2>>> walkedPaths;
 };

@@ -62,8 +62,11 @@ void HealthNumbers::OnLateUpdate() {
     Rearrange();
   }
   const float step = kFadePerSecond * Time::Delta();
-  for (const auto& [label, room] : verdicts) {
-    if (label) label->SetAlpha(std::clamp(label->color.a + (room ? step : -step), 0.f, 1.f));
+  for (Verdict& verdict : verdicts) {
+    if (verdict.faded || !verdict.label) continue;
+    const float alpha = std::clamp(verdict.label->color.a + (verdict.room ? step : -step), 0.f, 1.f);
+    verdict.label->SetAlpha(alpha);
+    verdict.faded = alpha == (verdict.room ? 1.f : 0.f);
   }
 }
 
@@ -73,6 +76,6 @@ void HealthNumbers::Rearrange() {
   for (const Number& number : NumbersOn(paths)) {
     const bool room = std::ranges::none_of(shown, [&](const Rect& other) { return Overlap(number.area, other); });
     if (room) shown.push_back(number.area);
-    verdicts.emplace_back(number.label, room);
+    verdicts.push_back({number.label, room});
   }
 }

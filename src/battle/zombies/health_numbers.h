@@ -20,9 +20,16 @@ class HealthNumbers : public Component {
  private:
   void Rearrange();
 
+  // Each number on the paths when last worked out, whether it has room, and whether it has finished
+  // fading to where that takes it. Nothing else fades a health number, so a finished one is left be.
+  struct Verdict {
+    Ref<Label> label;
+    bool room = false;
+    bool faded = false;
+  };
+
   std::vector<Ref<EnemySpawner>> paths;
-  // Each number on the paths when last worked out, and whether it has room.
-  std::vector<std::pair<Ref<Label>, bool>> verdicts;
+  std::vector<Verdict> verdicts;
   std::vector<Rect> shown;
   // Starts due, so the first frame sorts the numbers out.
   float sinceRearranged = std::numeric_limits<float>::max();

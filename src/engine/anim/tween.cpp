@@ -1,9 +1,12 @@
 #include "engine/anim/tween.h"
 
+#include <optional>
+
 #include "engine/base/log.h"
 #include "engine/scene/time.h"
 
-struct Tween::State {
+// A crowd plays thousands of tweens a frame: what that reads fills the first two cache lines.
+struct alignas(64) Tween::State {
   float Length() const { return loops < 0 ? INFINITY : duration * loops; }
   bool IsGone() const { return killed || !target; }
   void Show();
@@ -11,27 +14,39 @@ struct Tween::State {
   void Finish();
 
   Ref<Tracked> target;
+  double position = 0;
   // Never zero, so that even an instant tween has a start and an end.
   float duration = 0;
-  Begin begin;
-  std::function<void(float)> apply;
-  Ease ease = Ease::OutQuad;
   float delay = 0;
-  int loops = 1;
-  LoopType loopType = LoopType::Restart;
-  bool realTime = false;
-  bool kept = false;
-  std::string id;
-  Action onComplete;
-  Action onStepComplete;
-
   float waited = 0;
-  double position = 0;
+  int loops = 1;
+  Ease ease = Ease::OutQuad;
+  LoopType loopType = LoopType::Restart;
   bool playing = true;
   bool backwards = false;
   bool killed = false;
+  bool realTime = false;
+  // On the list of those that a frame visits.
+  bool listed = false;
+  // It moves a track rather than calling a function, and has begun to.
+  bool tracked = false;
+  bool begun = false;
+  // The tweens play in the order they were made.
+  uint64_t made = 0;
+
+  Track track;
+
+  std::function<void(float)> apply;
+  Action onStepComplete;
+  Begin begin;
+  BeginTrack beginTrack;
+  std::string id;
+  Action onComplete;
+  bool kept = false;
 };
 
+// Every tween, and apart from them the few that may be playing: a crowd keeps thousands that wait,
+// paused or complete, to be played again, and a frame should not have to look at each of them.
 struct TweenList {
   static Tween HandleOf(const std::shared_ptr<Tween::State>& state) {
     Tween tween;
@@ -39,7 +54,51 @@ struct TweenList {
     return tween;
   }
 
+  // Puts one that has begun to play on the list of those that a frame visits. While a frame plays
+  // the tweens, one whose turn is still to come plays in that frame.
+  static void Wake(Tween::State& state) {
+    if (!state.playing || state.listed) return;
+    state.listed = true;
+    const bool turnToCome = passing && state.made > reached && state.made <= madeBefore;
+    (turnToCome ? late : joining).push_back({state.made, &state});
+  }
+
+  // A listed tween with its place in the order, so that ordering the list reads no tween.
+  struct Turn {
+    uint64_t made;
+    Tween::State* state;
+    bool operator<(const Turn& other) const { return made < other.made; }
+  };
+
+  // The owners, in the order made. One that is gone stays until a sweep, which comes once the list
+  // has doubled, and never takes one that is listed.
   static inline std::vector<std::shared_ptr<Tween::State>> all;
+  static inline size_t sweptSize = 0;
+  static inline uint64_t madeCount = 0;
+  // Those that may be playing, in the order made, and those that have begun since the last frame.
+  static inline std::vector<Turn> running;
+  static inline std::vector<Turn> joining;
+  // While a frame plays them: the last one reached, how many had been made when it began, and the
+  // ones woken whose turn is still to come.
+  static inline bool passing = false;
+  static inline uint64_t reached = 0;
+  static inline uint64_t madeBefore = 0;
+  static inline std::vector<Turn> late;
+  static inline std::vector<Turn> stillRunning;
+
+  // A crowd's tweens lie all over the heap. This asks for the one a few turns after the next,
+  // and for the object moved by a nearer one, whose own memory has had time to arrive by now.
+  static void Foresee(size_t next) {
+    if (next + 8 < running.size()) {
+      const char* later = reinterpret_cast<const char*>(running[next + 8].state);
+      __builtin_prefetch(later);
+      __builtin_prefetch(later + 64);
+    }
+    if (next + 4 < running.size()) {
+      const Tween::State& nearer = *running[next + 4].state;
+      if (nearer.tracked) __builtin_prefetch(nearer.track.object.Get());
+    }
+  }
 };
 
 namespace {
@@ -53,11 +112,20 @@ void Run(Action action) {
 }  // namespace
 
 void Tween::State::Show() {
-  if (!apply) apply = begin();
+  if (!begun) {
+    if (tracked) {
+      track = beginTrack();
+    } else {
+      apply = begin();
+    }
+    begun = true;
+  }
   const bool atEnd = position >= Length();
   const int64_t loop = atEnd ? loops - 1 : static_cast<int64_t>(position / duration);
   const float t = atEnd ? 1 : static_cast<float>(position / duration - loop);
-  apply(Eased(ease, loopType == LoopType::Yoyo && loop % 2 == 1 ? 1 - t : t));
+  const float eased = Eased(ease, loopType == LoopType::Yoyo && loop % 2 == 1 ? 1 - t : t);
+  if (!tracked) return apply(eased);
+  if (track.object) SetProperty(*track.object, track.property, track.from.Toward(track.to, eased));
 }
 
 void Tween::State::Advance(float delta) {
@@ -90,7 +158,15 @@ Tween::Tween(Ref<Tracked> target, float duration, Begin begin) {
   made->target = target;
   made->duration = std::max(duration, kShortest);
   made->begin = std::move(begin);
+  made->made = ++TweenList::madeCount;
   state = TweenList::all.emplace_back(made);
+  TweenList::Wake(*made);
+}
+
+Tween::Tween(Ref<Tracked> target, float duration, BeginTrack begin) : Tween(target, duration, Begin{}) {
+  const std::shared_ptr<State> made = state.lock();
+  made->tracked = true;
+  made->beginTrack = std::move(begin);
 }
 
 template <class Change>
@@ -107,7 +183,12 @@ Tween Tween::SetId(std::string id) const { return With([&](State& s) { s.id = st
 Tween Tween::Keep() const { return With([](State& s) { s.kept = true; }); }
 Tween Tween::OnComplete(Action action) const { return With([&](State& s) { s.onComplete = std::move(action); }); }
 Tween Tween::OnStepComplete(Action action) const { return With([&](State& s) { s.onStepComplete = std::move(action); }); }
-void Tween::Play() const { With([](State& s) { s.playing = s.backwards ? s.position > 0 : s.position < s.Length(); }); }
+void Tween::Play() const {
+  With([](State& s) {
+    s.playing = s.backwards ? s.position > 0 : s.position < s.Length();
+    TweenList::Wake(s);
+  });
+}
 void Tween::PlayForward() const { With([](State& s) { s.backwards = false; }).Play(); }
 void Tween::PlayBackwards() const { With([](State& s) { s.backwards = true; }).Play(); }
 void Tween::Pause() const { With([](State& s) { s.playing = false; }); }
@@ -170,9 +251,8 @@ Tween Tweens::LocalMove(Ref<SceneObject> object, Vec2 to, float duration) {
 }
 
 Tween Tweens::To(Ref<SceneObject> object, Property property, PropertyValue to, float duration) {
-  return Tween(object, duration, [=] {
-    return [=, from = GetProperty(*object, property)](float t) { SetProperty(*object, property, from.Toward(to, t)); };
-  });
+  return Tween(object, duration,
+               Tween::BeginTrack([=] { return Tween::Track{object, property, GetProperty(*object, property), to}; }));
 }
 
 Tween Tweens::Number(Ref<Tracked> target, float from, float to, float duration, std::function<void(float)> set) {
@@ -192,18 +272,61 @@ void Tweens::KillAllOn(Ref<Tracked> target) {
 }
 
 void Tweens::Update() {
-  auto& all = TweenList::all;
-  for (size_t i = 0, count = all.size(); i < count; ++i) {
-    Tween::State& state = *all[i];
-    if (!state.playing || state.IsGone()) continue;
-    try {
-      state.Advance(state.realTime ? Time::RealDelta() : Time::Delta());
-    } catch (const std::exception& fault) {
-      state.killed = true;
-      Faults::Report("a tween", fault);
+  using List = TweenList;
+  std::sort(List::joining.begin(), List::joining.end());
+  const auto firstJoined = List::running.insert(List::running.end(), List::joining.begin(), List::joining.end());
+  std::inplace_merge(List::running.begin(), firstJoined, List::running.end());
+  List::joining.clear();
+
+  const auto play = [](List::Turn turn) {
+    Tween::State& state = *turn.state;
+    List::reached = turn.made;
+    if (state.playing && !state.IsGone()) {
+      try {
+        state.Advance(state.realTime ? Time::RealDelta() : Time::Delta());
+      } catch (const std::exception& fault) {
+        state.killed = true;
+        Faults::Report("a tween", fault);
+      }
+    }
+    state.listed = state.playing && !state.IsGone();
+    if (state.listed) List::stillRunning.push_back(turn);
+  };
+  // The earliest woken during this frame, if its turn comes before the next one listed.
+  const auto lateBefore = [](const List::Turn* next) -> std::optional<List::Turn> {
+    const auto first = std::min_element(List::late.begin(), List::late.end());
+    if (first == List::late.end() || (next && *next < *first)) return std::nullopt;
+    const List::Turn turn = *first;
+    List::late.erase(first);
+    return turn;
+  };
+
+  List::passing = true;
+  List::reached = 0;
+  List::madeBefore = List::madeCount;
+  List::stillRunning.clear();
+  for (size_t next = 0; next < List::running.size() || !List::late.empty();) {
+    const List::Turn* listed = next < List::running.size() ? &List::running[next] : nullptr;
+    if (const auto woken = lateBefore(listed)) {
+      play(*woken);
+    } else {
+      List::Foresee(next);
+      play(*listed);
+      ++next;
     }
   }
-  std::erase_if(all, [](const auto& state) { return state->IsGone(); });
+  List::passing = false;
+  std::swap(List::running, List::stillRunning);
+
+  if (List::all.size() < 2 * List::sweptSize + 64) return;
+  std::erase_if(List::all, [](const auto& state) { return state->IsGone() && !state->listed; });
+  List::sweptSize = List::all.size();
 }
 
-void Tweens::Clear() { TweenList::all.clear(); }
+void Tweens::Clear() {
+  TweenList::running.clear();
+  TweenList::joining.clear();
+  TweenList::late.clear();
+  TweenList::all.clear();
+  TweenList::sweptSize = 0;
+}

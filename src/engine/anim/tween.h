@@ -19,9 +19,20 @@ class Tween {
   struct State;
   // Runs once when the tween first moves; what it returns is then given the eased progress.
   using Begin = std::function<std::function<void(float)>()>;
+  // One property of one object eased between two values: the commonest kind, which a crowd plays
+  // by the thousand, and which the tween keeps in itself. An object that has gone is left alone.
+  struct Track {
+    Ref<SceneObject> object;
+    Property property{};
+    PropertyValue from;
+    PropertyValue to;
+  };
+  // Runs once when the tween first moves, for the track's object and ends.
+  using BeginTrack = std::function<Track()>;
 
   Tween() = default;
   Tween(Ref<Tracked> target, float duration, Begin begin);
+  Tween(Ref<Tracked> target, float duration, BeginTrack begin);
 
   // The default is OutQuad.
   Tween SetEase(Ease ease) const;

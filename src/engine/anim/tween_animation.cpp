@@ -11,16 +11,14 @@ REGISTER(TweenAnimation) {
 
 Tween TweenAnimation::GetTween() {
   if (tween.IsAlive()) return tween;
-  tween = Tween(this, duration, [this] {
-    const Ref<SceneObject> moved = target ? target : object;
-    const PropertyValue own = GetProperty(*moved, property);
-    const auto end = [&](const std::optional<PropertyValue>& given) {
-      return !given ? own : relative ? own + *given : *given;
-    };
-    return [moved, property = property, start = end(from), finish = end(to)](float t) {
-      if (moved) SetProperty(*moved, property, start.Toward(finish, t));
-    };
-  });
+  tween = Tween(this, duration, Tween::BeginTrack([this] {
+                  const Ref<SceneObject> moved = target ? target : object;
+                  const PropertyValue own = GetProperty(*moved, property);
+                  const auto end = [&](const std::optional<PropertyValue>& given) {
+                    return !given ? own : relative ? own + *given : *given;
+                  };
+                  return Tween::Track{moved, property, end(from), end(to)};
+                }));
   tween.SetEase(ease).SetDelay(delay).SetLoops(loops, loopType).SetRealTime(realTime).SetId(id).Keep();
   tween.OnComplete([this] { onComplete(); }).OnStepComplete([this] { onStepComplete(); }).Pause();
   return tween;

@@ -110,7 +110,10 @@ void World::Run(UpdateList& list, void (Component::*callback)()) {
   }
 
   size_t kept = 0;
-  for (Component* component : members) {
+  for (size_t i = 0, count = members.size(); i < count; ++i) {
+    // A crowd's components lie all over the heap: ask for one a few turns ahead of its call.
+    if (i + 8 < count) __builtin_prefetch(members[i + 8]);
+    Component* component = members[i];
     if (!component->liveFlag) {
       component->listedPhases &= ~list.phase;
       continue;
