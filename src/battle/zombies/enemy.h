@@ -22,14 +22,30 @@ class ObjectPool;
 // mana and, unless it is a boss, comes back once on the other side's path.
 class Enemy : public Character {
  public:
+  // What every frame of a walk reads comes first, together, so that a crowd reads little memory.
   Creep* creepObject = nullptr;
+  float speed = 0;
+  // What is left of the way to the castle.
+  float remainingDistance = 0;
+  int waypointIndex = 0;
+  float abilityTimer = 0;
+  // Killed or taken off the path.
+  bool IsDead = false;
+  Ref<Label> healthText;
+
+ private:
+  // Shared with every zombie on the same path, so that a crowd reads one list.
+  std::shared_ptr<const std::vector<Vec2>> waypoints;
+  // How often it has set out.
+  int walks = 0;
+  bool isStunned = false;
+
+ public:
   float healthMultiplier = 1;
   // Hearts that it costs the castle.
   int damage = 1;
   // Mana for the kill.
   int resources = 0;
-  float speed = 0;
-  Ref<Label> healthText;
   // A hit swaps the first two for the third for a moment.
   Ref<SceneObject> creepHead;
   Ref<SceneObject> creepBody;
@@ -43,11 +59,7 @@ class Enemy : public Character {
   Ref<EnemySpawner> enemySpawner;
   // The health it set out with.
   int fullHealth = 0;
-  int waypointIndex = 0;
-  // What is left of the way to the castle.
-  float remainingDistance = 0;
   float stunDuration = 1;
-  float abilityTimer = 0;
   // It has crossed once.
   bool secondPath = false;
   bool abilityTriggered = false;
@@ -56,8 +68,6 @@ class Enemy : public Character {
   // These two are for the ability's own book-keeping.
   bool abilityUsed = false;
   std::vector<Ref<Tower>> towersAffectedByAbility;
-  // Killed or taken off the path.
-  bool IsDead = false;
   bool hasPassedGate = false;
   // Told once when it leaves its path by dying, crossing or reaching the castle.
   Callback<> OnCreepDestroyed;
@@ -112,10 +122,5 @@ class Enemy : public Character {
 
   Ref<BaseMatchManager> matchManager;
   ObjectPool<TweenManager>* damageTextPool = nullptr;
-  // Shared with every zombie on the same path, so that a crowd reads one list.
-  std::shared_ptr<const std::vector<Vec2>> waypoints;
-  // How often it has set out.
-  int walks = 0;
   Ref<VFX> stunVFX;
-  bool isStunned = false;
 };

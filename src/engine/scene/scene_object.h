@@ -23,8 +23,8 @@ class SceneObject final : public Tracked {
  public:
   static Ref<SceneObject> Create(std::string name, Ref<SceneObject> parent = nullptr);
 
-  std::string name;
-
+  // The transform comes first: with the parent and the canvas, placing an object reads two cache
+  // lines of it, which matters when a crowd is placed every frame.
   // From the anchor point in the parent's rectangle to this object's pivot.
   Vec2 anchoredPosition;
   // Degrees anticlockwise, relative to the parent.
@@ -35,6 +35,7 @@ class SceneObject final : public Tracked {
   Vec2 anchorMin{0.5f, 0.5f};
   Vec2 anchorMax{0.5f, 0.5f};
   Vec2 pivot{0.5f, 0.5f};
+  std::string name;
 
   // Active itself and under no inactive ancestor.
   bool IsActive() const { return activeInTree; }
@@ -138,9 +139,9 @@ class SceneObject final : public Tracked {
   Vec2 AnchorPoint(const Rect& parentRect) const;
 
   SceneObject* parent = nullptr;
+  class Canvas* canvas = nullptr;
   std::vector<SceneObject*> children;
   std::vector<std::unique_ptr<Component>> components;
-  class Canvas* canvas = nullptr;
   bool activeSelf = true;
   bool activeInTree = false;
   // A root that belongs to the running scene, rather than one being built or a template's model.
