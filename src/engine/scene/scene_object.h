@@ -23,8 +23,8 @@ class SceneObject final : public Tracked {
  public:
   static Ref<SceneObject> Create(std::string name, Ref<SceneObject> parent = nullptr);
 
-  // The transform comes first: with the parent and the canvas, placing an object reads two cache
-  // lines of it, which matters when a crowd is placed every frame.
+  // The transform comes first: with the parent, the canvas and the flags, placing an object or
+  // asking whether it is active reads two cache lines of it, which matters for a crowd.
   // From the anchor point in the parent's rectangle to this object's pivot.
   Vec2 anchoredPosition;
   // Degrees anticlockwise, relative to the parent.
@@ -140,8 +140,6 @@ class SceneObject final : public Tracked {
 
   SceneObject* parent = nullptr;
   class Canvas* canvas = nullptr;
-  std::vector<SceneObject*> children;
-  std::vector<std::unique_ptr<Component>> components;
   bool activeSelf = true;
   bool activeInTree = false;
   // A root that belongs to the running scene, rather than one being built or a template's model.
@@ -149,6 +147,8 @@ class SceneObject final : public Tracked {
   bool persistent = false;
   bool doomed = false;
   bool dying = false;
+  std::vector<SceneObject*> children;
+  std::vector<std::unique_ptr<Component>> components;
 };
 
 // Destroys an object with its children, or a single component, at the end of the frame.
