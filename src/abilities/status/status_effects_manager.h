@@ -78,14 +78,14 @@ class StatusEffectsManager {
   Action onTick;
   Effect::Completion onComplete;
   std::vector<size_t> vacatedSlots;
+  // The place in `keys` of the effect that UpdateEffects advances next.
+  int nextKey = 0;
   // What every frame reads comes last, beside the owner's own fields that follow it in a character.
   // A new effect takes the slot vacated last. Stats fold in slot order, which matters when one kind
   // has both percentages and added amounts.
   std::vector<std::shared_ptr<Effect>> effectsList;
   // The ids, oldest first: the order in which effects advance.
   std::vector<std::string> keys;
-  // The place in `keys` of the effect that UpdateEffects advances next.
-  int nextKey = 0;
 
   int SlotOf(const std::string& id) const;
 };
