@@ -24,7 +24,25 @@ TEST(Wallets, TellOfEveryChangeAndRefuseToGoShort) {
   EXPECT_EQ(notices, (std::vector<double>{5, 5, -10, 7}));
   EXPECT_EQ(log.lines,
             (std::vector<std::string>{"Cannot substract 0 3 from wallet.", "Cannot substract 11 3 from wallet."}));
-  EXPECT_THROW(NullWallet().Get(0), std::logic_error);
+}
+
+TEST(Wallets, ANullOneStaysEmptyAndRefusesEveryChangeButASet) {
+  LogCapture log;
+  NullWallet wallet;
+  std::vector<double> notices;
+  wallet.OnWalletChanged.Add([&](int, double amount) { notices.push_back(amount); });
+
+  wallet.Add(2, 5);
+  wallet.Substract(2, 1);
+  EXPECT_TRUE(wallet.Has(2, 0));
+  EXPECT_FALSE(wallet.Has(2, 1));
+  EXPECT_EQ(wallet.Get(2), 0);
+  wallet.Set(2, 7);
+  EXPECT_EQ(wallet.Get(2), 0);
+
+  EXPECT_EQ(notices, std::vector<double>{7});
+  EXPECT_EQ(log.lines, (std::vector<std::string>{"Cannot add 5 2 to a wallet that holds nothing.",
+                                                 "Cannot substract 1 2 from wallet."}));
 }
 
 TEST(Profiles, KeepTheirKeysThroughASaveAndFillInWhatIsMissing) {

@@ -78,11 +78,12 @@ class Wallet : public WalletBase {
   int GetInt(int currency) const;
 };
 
-// Stands where there is no wallet, and fails when it is used as one.
+// Stands where there is no wallet: it is always empty. Adding to it or taking from it logs an error
+// and changes nothing, so no notice is given.
 class NullWallet : public WalletBase {
  public:
   bool Has(int currency, double amount) const override;
   void Add(int currency, double amount) override;
   void Substract(int currency, double amount) override;
-  double Get(int currency) const override;
+  double Get(int /*currency*/) const override { return 0; }
 };
