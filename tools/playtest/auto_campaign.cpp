@@ -54,7 +54,8 @@ bool Approach(Pilot& pilot, MatchPlayer& player, const UICampaign& screen) {
 }
 
 void Dismiss(MatchPlayer& player) {
-  for (const char* button : {"\"Continue\"", "\"OK\"", "Close", "SurveyLater", "CloseTip", "LadderClose"}) {
+  for (const char* button :
+       {"\"Continue\"", "\"OK\"", "Close", "SurveyLater", "CloseTip", "LadderClose", "ChestCard"}) {
     if (player.TapNamed(button)) return;
   }
 }
