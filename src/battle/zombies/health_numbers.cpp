@@ -37,10 +37,33 @@ Rect WorldArea(Label& label) {
           {std::max(a.x, b.x) + kGap, std::max(a.y, b.y) + kGap}};
 }
 
+// The number of the zombie `ahead` places after this one, if it has one.
+const Label* NumberAhead(const std::vector<Ref<Enemy>>& zombies, size_t next, size_t ahead) {
+  const Enemy* zombie = next + ahead < zombies.size() ? zombies[next + ahead].Get() : nullptr;
+  return zombie ? zombie->healthText.Get() : nullptr;
+}
+
+// A rearrangement reads the whole crowd, which by then a big crowd has pushed out of the cache. So
+// each zombie is asked for a few turns ahead of its own, then its number once the zombie has come,
+// then the number's object, then that object's parent: each step waits on nothing but the last.
+void Foresee(const std::vector<Ref<Enemy>>& zombies, size_t next) {
+  if (next + 12 < zombies.size()) {
+    if (const Enemy* zombie = zombies[next + 12].Get()) __builtin_prefetch(&zombie->healthText);
+  }
+  if (const Label* number = NumberAhead(zombies, next, 8)) number->ForeseeBounds();
+  if (const Label* number = NumberAhead(zombies, next, 4)) number->object->ForeseePlace();
+  if (const Label* number = NumberAhead(zombies, next, 2)) {
+    if (const SceneObject* holder = number->object->Parent().Get()) holder->ForeseePlace();
+  }
+}
+
 std::vector<Number> NumbersOn(const std::vector<Ref<EnemySpawner>>& paths) {
   std::vector<Number> numbers;
   for (const Ref<EnemySpawner>& path : paths) {
-    for (const Ref<Enemy>& zombie : path->enemies) {
+    const std::vector<Ref<Enemy>>& zombies = path->enemies;
+    for (size_t i = 0; i < zombies.size(); ++i) {
+      Foresee(zombies, i);
+      const Ref<Enemy>& zombie = zombies[i];
       if (!zombie || zombie->IsDead || !zombie->healthText || !zombie->healthText->object->IsActive()) continue;
       const bool leader = zombie->creepObject && zombie->creepObject->type != CreepType::Normal;
       numbers.push_back({zombie->healthText, WorldArea(*zombie->healthText), leader, zombie->remainingDistance});

@@ -78,6 +78,11 @@ class SceneObject final : public Tracked {
   Vec2 ToWorld(Vec2 local) const { return Place().toWorld * local; }
   Vec2 ToLocal(Vec2 world) const { return Place().toWorld.Inverse() * world; }
   Placement Place() const { return parent ? PlaceIn(parent->Place()) : PlaceIn({}); }
+  // Asks for what placing this object reads of it, ahead of a walk over many.
+  void ForeseePlace() const {
+    __builtin_prefetch(this);
+    __builtin_prefetch(reinterpret_cast<const char*>(this) + 64);
+  }
   Placement PlaceIn(const Placement& parentPlacement) const;
 
   template <class T>

@@ -35,6 +35,13 @@ class Label : public Graphic {
   Vec2 PreferredSize();
   // What the letters cover, in the object's own space.
   Rect TextBounds();
+  // Asks for what TextBounds reads of the label, ahead of a walk over many.
+  void ForeseeBounds() const {
+    __builtin_prefetch(&text);
+    __builtin_prefetch(&parsedText);
+    __builtin_prefetch(&fitted);
+    __builtin_prefetch(&fittedFor);
+  }
 
   void Draw(Painter& painter, const Placement& placement) override;
 
