@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/base/arena.h"
 #include "engine/base/log.h"
 #include "engine/scene/time.h"
 
@@ -154,7 +155,7 @@ void Tween::State::Finish() {
 }
 
 Tween::Tween(Ref<Tracked> target, float duration, Begin begin) {
-  const auto made = std::make_shared<State>();
+  const auto made = std::allocate_shared<State>(ArenaAllocator<State>{});
   made->target = target;
   made->duration = std::max(duration, kShortest);
   made->begin = std::move(begin);

@@ -6,7 +6,7 @@
 
 namespace {
 // Slot 0 matches no handle, so an empty handle needs no special case.
-constinit detail::Slot unusedSlot{1, false};
+constinit detail::Slot unusedSlot{2};
 
 struct SlotTable {
   std::vector<detail::Slot> slots{unusedSlot};
@@ -31,17 +31,17 @@ Tracked::Tracked() {
   SlotTable& table = Table();
   if (table.vacant.empty()) {
     table.vacant.push_back(static_cast<uint32_t>(table.slots.size()));
-    table.slots.push_back({1, false});
+    table.slots.push_back({2});
     detail::slots = table.slots.data();
   }
   const uint32_t slot = table.vacant.back();
   table.vacant.pop_back();
-  table.slots[slot].alive = true;
-  trackedHandle = {slot, table.slots[slot].generation};
+  table.slots[slot].stamp |= 1u;
+  trackedHandle = {slot, table.slots[slot].stamp & ~1u};
 }
 
 Tracked::~Tracked() {
   SlotTable& table = Table();
-  table.slots[trackedHandle.slot] = {trackedHandle.generation + 1, false};
+  table.slots[trackedHandle.slot] = {trackedHandle.generation + 2};
   table.vacant.push_back(trackedHandle.slot);
 }

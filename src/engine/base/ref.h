@@ -6,9 +6,10 @@
 #include <typeinfo>
 
 namespace detail {
+// Twice the generation, plus one while the thing lives: four bytes, so that the slots of a crowd's
+// objects take as few cache lines as they can, for every test of a Ref reads one.
 struct Slot {
-  uint32_t generation;
-  bool alive;
+  uint32_t stamp;
 };
 extern Slot* slots;
 [[noreturn]] void ThrowBadRef(const char* function);
@@ -17,12 +18,13 @@ extern Slot* slots;
 // Names one Tracked thing for ever: a slot that is reused gets a new generation.
 struct Handle {
   uint32_t slot = 0;
+  // Twice the generation, as the slot's stamp holds it.
   uint32_t generation = 0;
 
   bool IsSet() const { return slot != 0; }
   // The memory is still there, though the thing may have been destroyed.
-  bool IsReadable() const { return detail::slots[slot].generation == generation; }
-  bool IsAlive() const { return IsReadable() && detail::slots[slot].alive; }
+  bool IsReadable() const { return (detail::slots[slot].stamp & ~1u) == generation; }
+  bool IsAlive() const { return detail::slots[slot].stamp == (generation | 1u); }
   bool operator==(const Handle&) const = default;
 };
 
@@ -39,7 +41,7 @@ class Tracked {
   bool IsAlive() const { return trackedHandle.IsAlive(); }
 
  protected:
-  void MarkDestroyed() { detail::slots[trackedHandle.slot].alive = false; }
+  void MarkDestroyed() { detail::slots[trackedHandle.slot].stamp &= ~1u; }
 
  private:
   Handle trackedHandle;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/base/arena.h"
 #include "engine/base/callback.h"
 #include "engine/base/math.h"
 #include "engine/scene/routine.h"
@@ -15,6 +16,7 @@ enum class Role : uint8_t { None, Graphic, Canvas, CanvasGroup, Mask, SortingGro
 // One piece of behaviour or look on a scene object. Subclasses override the callbacks they need.
 class Component : public Tracked {
  public:
+  ALLOCATED_IN_ARENA
   Component() = default;
   Component(const Component&) = delete;
 

@@ -21,6 +21,7 @@ struct Placement {
 // rectangle is usually empty, and then `anchoredPosition` is simply the local position.
 class SceneObject final : public Tracked {
  public:
+  ALLOCATED_IN_ARENA
   static Ref<SceneObject> Create(std::string name, Ref<SceneObject> parent = nullptr);
 
   // The transform comes first: with the parent, the canvas and the flags, placing an object or

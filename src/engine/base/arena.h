@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstddef>
+
+// Memory for the things a crowd is made of: scene objects, components and tweens. Blocks of one
+// size lie side by side, on whole cache lines, in the order they were made, so a frame that walks a
+// crowd's objects in that order reads memory in order rather than all over the heap. A freed block
+// waits for the next of its size. Under the address sanitizer each block is an ordinary allocation,
+// so that a use after free is still caught.
+namespace Arena {
+// Every block starts on a cache line.
+void* Allocate(size_t size);
+// With the size it was allocated with.
+void Free(void* block, size_t size);
+// False under the address sanitizer.
+bool Pooled();
+}  // namespace Arena
+
+// For the standard containers and std::allocate_shared.
+template <class T>
+struct ArenaAllocator {
+  using value_type = T;
+  ArenaAllocator() = default;
+  template <class U>
+  ArenaAllocator(const ArenaAllocator<U>&) {}
+  T* allocate(size_t count) { return static_cast<T*>(Arena::Allocate(count * sizeof(T))); }
+  void deallocate(T* block, size_t count) { Arena::Free(block, count * sizeof(T)); }
+  template <class U>
+  bool operator==(const ArenaAllocator<U>&) const {
+    return true;
+  }
+};
+
+// Gives a class, and every class derived from it, its memory from the arena.
+#define ALLOCATED_IN_ARENA                                                 \
+  static void* operator new(size_t size) { return Arena::Allocate(size); } \
+  static void operator delete(void* block, size_t size) { Arena::Free(block, size); }

@@ -1,0 +1,73 @@
+#include "engine/base/arena.h"
+#include "engine/probe.h"
+
+namespace {
+// Of a size that nothing else in the game asks for.
+struct Bulky : Component {
+  std::array<char, 3990> payload{};
+};
+
+uintptr_t Address(const void* block) { return reinterpret_cast<uintptr_t>(block); }
+
+struct Plain : Tracked {};
+}  // namespace
+
+TEST(Arena, BlocksOfASizeLieSideBySideOnWholeLinesAndAFreedOneIsTheNextOfItsSize) {
+  if (!Arena::Pooled()) GTEST_SKIP() << "under the address sanitizer every block is the heap's own";
+  constexpr size_t kSize = 4000;
+  constexpr size_t kStride = 4032;
+  void* first = Arena::Allocate(kSize);
+  void* second = Arena::Allocate(kSize);
+  void* third = Arena::Allocate(kSize - 30);
+  EXPECT_EQ(Address(first) % 64, 0u);
+  EXPECT_EQ(Address(second), Address(first) + kStride);
+  EXPECT_EQ(Address(third), Address(second) + kStride);
+
+  Arena::Free(second, kSize);
+  EXPECT_EQ(Arena::Allocate(kSize - 10), second);
+  // A smaller size has its own blocks.
+  EXPECT_NE(Arena::Allocate(kSize - 64), second);
+
+  // A component freed through its base returns a block of its own size.
+  std::unique_ptr<Component> component = std::make_unique<Bulky>();
+  void* itsBlock = component.get();
+  component.reset();
+  EXPECT_EQ(Arena::Allocate(sizeof(Bulky)), itsBlock);
+
+  // Anything bigger than the largest size comes from the heap, still on a whole line.
+  void* large = Arena::Allocate(100'000);
+  EXPECT_EQ(Address(large) % 64, 0u);
+  std::memset(large, 1, 100'000);
+  Arena::Free(large, 100'000);
+}
+
+TEST(Handles, ARefTellsALiveThingFromADestroyedOneAndFromWhatReusesItsSlot) {
+  auto first = std::make_unique<Plain>();
+  const Ref<Plain> toFirst = first.get();
+  EXPECT_TRUE(toFirst);
+  EXPECT_TRUE(toFirst.IsReadable());
+
+  TestGame game;
+  const Ref<SceneObject> object = SceneObject::Create("Doomed");
+  DestroyNow(object);
+  EXPECT_FALSE(object);
+  EXPECT_TRUE(object.IsReadable()) << "a destroyed object stays readable until it is freed";
+
+  const Handle firstHandle = first->GetHandle();
+  first.reset();
+  EXPECT_FALSE(toFirst);
+  EXPECT_FALSE(toFirst.IsReadable());
+  EXPECT_THROW(toFirst->GetHandle(), std::logic_error);
+
+  // The next thing made takes the freed slot, under a new generation.
+  auto second = std::make_unique<Plain>();
+  const Ref<Plain> toSecond = second.get();
+  EXPECT_EQ(second->GetHandle().slot, firstHandle.slot);
+  EXPECT_TRUE(toSecond);
+  EXPECT_FALSE(toFirst);
+  EXPECT_FALSE(toFirst.IsReadable());
+  EXPECT_FALSE(toFirst == toSecond);
+
+  EXPECT_FALSE(Ref<Plain>());
+  EXPECT_FALSE(Ref<Plain>().IsReadable());
+}
