@@ -4,6 +4,7 @@
 #include <malloc.h>
 
 #include "abilities/fx/fx_manager.h"
+#include "engine/base/arena.h"
 #include "engine/scene/world.h"
 #include "report.h"
 #include "veteran.h"
@@ -29,8 +30,9 @@ struct Footprint {
 
 Footprint Measure() {
   const int pooled = CountObjects(*FindInScene<FxManager>()->object);
-  return {Pilot::ResidentMegabytes(), mallinfo2().uordblks / double{1 << 20}, pooled,
-          World::Get().LiveObjectCount() - pooled};
+  // The arena's free blocks are the heap's in use, but no longer the game's.
+  const double inUse = static_cast<double>(mallinfo2().uordblks - Arena::IdleBytes());
+  return {Pilot::ResidentMegabytes(), inUse / double{1 << 20}, pooled, World::Get().LiveObjectCount() - pooled};
 }
 
 void PlayFiftyMatches(benchmark::State& state) {

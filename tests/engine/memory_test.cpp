@@ -23,8 +23,12 @@ TEST(Arena, BlocksOfASizeLieSideBySideOnWholeLinesAndAFreedOneIsTheNextOfItsSize
   EXPECT_EQ(Address(second), Address(first) + kStride);
   EXPECT_EQ(Address(third), Address(second) + kStride);
 
+  // A freed block counts as idle until it is taken again.
+  const size_t idle = Arena::IdleBytes();
   Arena::Free(second, kSize);
+  EXPECT_EQ(Arena::IdleBytes(), idle + kStride);
   EXPECT_EQ(Arena::Allocate(kSize - 10), second);
+  EXPECT_EQ(Arena::IdleBytes(), idle);
   // A smaller size has its own blocks.
   EXPECT_NE(Arena::Allocate(kSize - 64), second);
 

@@ -31,6 +31,7 @@ struct FreeBlock {
 // One size of block: those freed, and what is left of the chunk being cut up.
 struct Size {
   FreeBlock* freed = nullptr;
+  size_t freedCount = 0;
   char* next = nullptr;
   char* end = nullptr;
 };
@@ -59,6 +60,7 @@ void* Arena::Allocate(size_t size) {
   Size& pile = blocks.sizes[kind];
   if (FreeBlock* reused = pile.freed) {
     pile.freed = reused->next;
+    --pile.freedCount;
     return reused;
   }
   if (pile.next == nullptr || pile.end - pile.next < static_cast<std::ptrdiff_t>(blockSize)) {
@@ -77,4 +79,16 @@ void Arena::Free(void* block, size_t size) {
   const std::lock_guard lock(blocks.guard);
   Size& pile = blocks.sizes[ClassOf(size)];
   pile.freed = new (block) FreeBlock{pile.freed};
+  ++pile.freedCount;
+}
+
+size_t Arena::IdleBytes() {
+  Blocks& blocks = TheBlocks();
+  const std::lock_guard lock(blocks.guard);
+  size_t idle = 0;
+  for (size_t kind = 0; kind < blocks.sizes.size(); ++kind) {
+    const Size& pile = blocks.sizes[kind];
+    idle += pile.freedCount * (kind + 1) * kLine + static_cast<size_t>(pile.end - pile.next);
+  }
+  return idle;
 }

@@ -14,6 +14,9 @@ void* Allocate(size_t size);
 void Free(void* block, size_t size);
 // False under the address sanitizer.
 bool Pooled();
+// What the arena has taken from the heap and holds for blocks still to come: those freed, and the
+// uncut ends of its chunks.
+size_t IdleBytes();
 }  // namespace Arena
 
 // For the standard containers and std::allocate_shared.
