@@ -1,3 +1,5 @@
+#include <malloc.h>
+
 #include "engine/base/arena.h"
 #include "engine/probe.h"
 
@@ -43,6 +45,25 @@ TEST(Arena, BlocksOfASizeLieSideBySideOnWholeLinesAndAFreedOneIsTheNextOfItsSize
   EXPECT_EQ(Address(large) % 64, 0u);
   std::memset(large, 1, 100'000);
   Arena::Free(large, 100'000);
+}
+
+TEST(Arena, ChunksThatFallWhollyFreeGoBackToTheHeapButTheLastWithRoom) {
+  if (!Arena::Pooled()) GTEST_SKIP() << "under the address sanitizer every block is the heap's own";
+  // A busy moment fills several chunks of one size; once it is over the heap must not stay the bigger.
+  constexpr size_t kSize = 1000;
+  constexpr size_t kChunk = 64 * 1024;
+  std::vector<void*> crowd(400);
+  const size_t before = mallinfo2().uordblks;
+  for (void*& block : crowd) block = Arena::Allocate(kSize);
+  ASSERT_GE(mallinfo2().uordblks, before + 5 * kChunk);
+  for (void* block : crowd) Arena::Free(block, kSize);
+  // One chunk is kept, and the heap keeps a few small pieces of its own.
+  EXPECT_LE(mallinfo2().uordblks, before + kChunk + 4096);
+
+  // The one chunk kept serves what comes next, rather than a chunk taken and given back each time.
+  const size_t settled = mallinfo2().uordblks;
+  for (int again = 0; again < 100; ++again) Arena::Free(Arena::Allocate(kSize), kSize);
+  EXPECT_EQ(mallinfo2().uordblks, settled);
 }
 
 TEST(Handles, ARefTellsALiveThingFromADestroyedOneAndFromWhatReusesItsSlot) {

@@ -1,16 +1,22 @@
 #include "engine/base/arena.h"
 
 #include <array>
+#include <cstdint>
+#include <cstdlib>
 #include <mutex>
 #include <new>
 #include <utility>
-#include <vector>
 
 namespace {
 constexpr size_t kLine = 64;
 // Anything bigger is rare enough to take from the heap.
 constexpr size_t kLargest = 4096;
-constexpr size_t kChunk = 64 * 1024;
+// Chunks start on a multiple of this, so a block finds its chunk from its own address.
+constexpr size_t kSpan = 64 * 1024;
+// A chunk is a little smaller than its span, so that the heap cuts it from its own ordinary blocks,
+// which it counts and can take back, rather than mapping pages for it apart. (Aligned operator new
+// would round the size up to the alignment, and so map them.)
+constexpr size_t kChunk = kSpan - 256;
 
 #if defined(__SANITIZE_ADDRESS__)
 constexpr bool kPlainHeap = true;
@@ -28,46 +34,89 @@ struct FreeBlock {
   FreeBlock* next;
 };
 
-// One size of block: those freed, and what is left of the chunk being cut up.
-struct Size {
+// A chunk's first line says what it holds; its blocks, all of one size, follow it.
+struct alignas(kLine) Chunk {
+  // Among the chunks of its size that have room.
+  Chunk* previous = nullptr;
+  Chunk* next = nullptr;
+  bool hasRoom = false;
+  uint32_t kind;
+  uint32_t live = 0;
   FreeBlock* freed = nullptr;
-  size_t freedCount = 0;
-  char* next = nullptr;
-  char* end = nullptr;
+  // Where the next block is cut, once no freed one is left.
+  char* uncut;
 };
+static_assert(sizeof(Chunk) == kLine);
+
+size_t BlockSize(size_t kind) { return (kind + 1) * kLine; }
+size_t ClassOf(size_t size) { return (size + kLine - 1) / kLine - 1; }
+
+Chunk* ChunkOf(void* block) {
+  return reinterpret_cast<Chunk*>(reinterpret_cast<uintptr_t>(block) & ~uintptr_t{kSpan - 1});
+}
+
+bool IsFull(const Chunk& chunk) {
+  return chunk.freed == nullptr && reinterpret_cast<const char*>(&chunk) + kChunk - chunk.uncut <
+                                       static_cast<std::ptrdiff_t>(BlockSize(chunk.kind));
+}
 
 struct Blocks {
   std::mutex guard;
-  std::array<Size, kLargest / kLine> sizes;
-  // The chunks live as long as the program: blocks of scene objects outlive any one scene.
-  std::vector<void*> chunks;
+  // For each size, the chunks with room in order of address. A block is taken from the lowest, so
+  // that what lives long gathers there and the others can fall wholly free.
+  std::array<Chunk*, kLargest / kLine> withRoom{};
+  size_t heldBytes = 0;
+  size_t liveBytes = 0;
+
+  void Open(Chunk& chunk) {
+    chunk.hasRoom = true;
+    Chunk* before = nullptr;
+    Chunk* after = withRoom[chunk.kind];
+    while (after && after < &chunk) before = std::exchange(after, after->next);
+    chunk.previous = before;
+    chunk.next = after;
+    (before ? before->next : withRoom[chunk.kind]) = &chunk;
+    if (after) after->previous = &chunk;
+  }
+
+  void Close(Chunk& chunk) {
+    chunk.hasRoom = false;
+    (chunk.previous ? chunk.previous->next : withRoom[chunk.kind]) = chunk.next;
+    if (chunk.next) chunk.next->previous = chunk.previous;
+  }
 };
 
 Blocks& TheBlocks() {
   static Blocks* blocks = new Blocks;
   return *blocks;
 }
-
-size_t ClassOf(size_t size) { return (size + kLine - 1) / kLine - 1; }
 }  // namespace
 
 void* Arena::Allocate(size_t size) {
   if (kPlainHeap || size > kLargest) return ::operator new(size, std::align_val_t{kLine});
   const size_t kind = ClassOf(size);
-  const size_t blockSize = (kind + 1) * kLine;
   Blocks& blocks = TheBlocks();
   const std::lock_guard lock(blocks.guard);
-  Size& pile = blocks.sizes[kind];
-  if (FreeBlock* reused = pile.freed) {
-    pile.freed = reused->next;
-    --pile.freedCount;
-    return reused;
+  Chunk* chunk = blocks.withRoom[kind];
+  if (!chunk) {
+    void* memory = nullptr;
+    if (posix_memalign(&memory, kSpan, kChunk) != 0) throw std::bad_alloc();
+    chunk = new (memory) Chunk{.kind = static_cast<uint32_t>(kind)};
+    chunk->uncut = reinterpret_cast<char*>(chunk + 1);
+    blocks.heldBytes += kChunk;
+    blocks.Open(*chunk);
   }
-  if (pile.next == nullptr || pile.end - pile.next < static_cast<std::ptrdiff_t>(blockSize)) {
-    pile.next = static_cast<char*>(blocks.chunks.emplace_back(::operator new(kChunk, std::align_val_t{kLine})));
-    pile.end = pile.next + kChunk;
+  void* block;
+  if (FreeBlock* reused = chunk->freed) {
+    chunk->freed = reused->next;
+    block = reused;
+  } else {
+    block = std::exchange(chunk->uncut, chunk->uncut + BlockSize(kind));
   }
-  return std::exchange(pile.next, pile.next + blockSize);
+  ++chunk->live;
+  blocks.liveBytes += BlockSize(kind);
+  if (IsFull(*chunk)) blocks.Close(*chunk);
+  return block;
 }
 
 bool Arena::Pooled() { return !kPlainHeap; }
@@ -77,18 +126,22 @@ void Arena::Free(void* block, size_t size) {
   if (kPlainHeap || size > kLargest) return ::operator delete(block, std::align_val_t{kLine});
   Blocks& blocks = TheBlocks();
   const std::lock_guard lock(blocks.guard);
-  Size& pile = blocks.sizes[ClassOf(size)];
-  pile.freed = new (block) FreeBlock{pile.freed};
-  ++pile.freedCount;
+  Chunk& chunk = *ChunkOf(block);
+  chunk.freed = new (block) FreeBlock{chunk.freed};
+  --chunk.live;
+  blocks.liveBytes -= BlockSize(chunk.kind);
+  if (!chunk.hasRoom) blocks.Open(chunk);
+  // A wholly free chunk goes back to the heap, unless it is the last of its size with room: a
+  // block made and freed over and over must not take and give back a chunk each time.
+  if (chunk.live == 0 && (chunk.previous || chunk.next)) {
+    blocks.Close(chunk);
+    blocks.heldBytes -= kChunk;
+    std::free(&chunk);
+  }
 }
 
 size_t Arena::IdleBytes() {
   Blocks& blocks = TheBlocks();
   const std::lock_guard lock(blocks.guard);
-  size_t idle = 0;
-  for (size_t kind = 0; kind < blocks.sizes.size(); ++kind) {
-    const Size& pile = blocks.sizes[kind];
-    idle += pile.freedCount * (kind + 1) * kLine + static_cast<size_t>(pile.end - pile.next);
-  }
-  return idle;
+  return blocks.heldBytes - blocks.liveBytes;
 }

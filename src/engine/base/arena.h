@@ -5,8 +5,9 @@
 // Memory for the things a crowd is made of: scene objects, components and tweens. Blocks of one
 // size lie side by side, on whole cache lines, in the order they were made, so a frame that walks a
 // crowd's objects in that order reads memory in order rather than all over the heap. A freed block
-// waits for the next of its size. Under the address sanitizer each block is an ordinary allocation,
-// so that a use after free is still caught.
+// waits for the next of its size, and a chunk of blocks that falls wholly free goes back to the
+// heap. Under the address sanitizer each block is an ordinary allocation, so that a use after free
+// is still caught.
 namespace Arena {
 // Every block starts on a cache line.
 void* Allocate(size_t size);
@@ -14,8 +15,8 @@ void* Allocate(size_t size);
 void Free(void* block, size_t size);
 // False under the address sanitizer.
 bool Pooled();
-// What the arena has taken from the heap and holds for blocks still to come: those freed, and the
-// uncut ends of its chunks.
+// What the arena has taken from the heap and holds for blocks still to come: those freed, the uncut
+// ends of its chunks, and the lines that head them.
 size_t IdleBytes();
 }  // namespace Arena
 
