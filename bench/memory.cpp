@@ -30,7 +30,8 @@ struct Footprint {
 
 Footprint Measure() {
   const int pooled = CountObjects(*FindInScene<FxManager>()->object);
-  // The arena's free blocks are the heap's in use, but no longer the game's.
+  // Free memory counts for nothing, whoever holds it: neither the heap's free chunks nor the arena's
+  // free blocks, which the heap counts as in use. The resident figure counts both.
   const double inUse = static_cast<double>(mallinfo2().uordblks - Arena::IdleBytes());
   return {Pilot::ResidentMegabytes(), inUse / double{1 << 20}, pooled, World::Get().LiveObjectCount() - pooled};
 }

@@ -2,6 +2,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <limits>
 
@@ -17,9 +18,13 @@
 namespace {
 // A zombie takes a little longer than this to walk the path.
 constexpr int kFillingFrames = 1000;
-constexpr int kTimedFrames = 1200;
+// The timed frames come in stretches. Other work on the machine only ever adds time, and comes in
+// spells that may take a whole crowd's turn, so a frame costs what it costs in the quickest stretch.
+constexpr int kStretches = 12;
+constexpr int kStretchFrames = 100;
 
-// Spreads so many zombies along the paths and keeps them topped up. Returns the milliseconds of a frame.
+// Spreads so many zombies along the paths and keeps them topped up. Returns the milliseconds of a
+// frame in the quickest stretch.
 double FrameCost(Pilot& pilot, StressTest& flood, int zombies) {
   const auto topUp = [&flood](int crowd) {
     while (flood.player->enemySpawner->EnemyCount() + flood.opponent->enemySpawner->EnemyCount() < crowd) flood.Burst();
@@ -29,12 +34,17 @@ double FrameCost(Pilot& pilot, StressTest& flood, int zombies) {
     pilot.Step();
   }
 
-  const auto began = std::chrono::steady_clock::now();
-  for (int frame = 0; frame < kTimedFrames; ++frame) {
-    topUp(zombies);
-    pilot.Step();
+  double quickest = std::numeric_limits<double>::infinity();
+  for (int stretch = 0; stretch < kStretches; ++stretch) {
+    const auto began = std::chrono::steady_clock::now();
+    for (int frame = 0; frame < kStretchFrames; ++frame) {
+      topUp(zombies);
+      pilot.Step();
+    }
+    const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - began;
+    quickest = std::min(quickest, took.count() / kStretchFrames);
   }
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count() / kTimedFrames;
+  return quickest;
 }
 
 void ZombieCrowds(benchmark::State& state) {
