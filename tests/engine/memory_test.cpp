@@ -14,7 +14,7 @@ uintptr_t Address(const void* block) { return reinterpret_cast<uintptr_t>(block)
 struct Plain : Tracked {};
 }  // namespace
 
-TEST(Arena, BlocksOfASizeLieSideBySideOnWholeLinesAndAFreedOneIsTheNextOfItsSize) {
+TEST(Arena, BlocksOfASizeLieSideBySideOnWholeLinesAndAFreedOneIsTakenBeforeANewOneIsCut) {
   if (!Arena::Pooled()) GTEST_SKIP() << "under the address sanitizer every block is the heap's own";
   constexpr size_t kSize = 4000;
   constexpr size_t kStride = 4032;

@@ -5,9 +5,9 @@
 // Memory for the things a crowd is made of: scene objects, components and tweens. Blocks of one
 // size lie side by side, on whole cache lines, in the order they were made, so a frame that walks a
 // crowd's objects in that order reads memory in order rather than all over the heap. A freed block
-// waits for the next of its size, and a chunk of blocks that falls wholly free goes back to the
-// heap. Under the address sanitizer each block is an ordinary allocation, so that a use after free
-// is still caught.
+// is taken again before its chunk cuts a new one, and a chunk that falls wholly free goes back to
+// the heap. Under the address sanitizer each block is an ordinary allocation, so that a use after
+// free is still caught.
 namespace Arena {
 // Every block starts on a cache line.
 void* Allocate(size_t size);
