@@ -1,7 +1,7 @@
 #include "campaign/campaign_manager.h"
 
 #include "board/boosters/booster_inventory.h"
-#include "campaign/chests/chest_manager.h"
+#include "campaign/chests/chest_inventory.h"
 #include "campaign/model/campaign_config.h"
 #include "campaign/model/campaign_node.h"
 #include "collection/player_level_config.h"
@@ -115,16 +115,9 @@ float CampaignManager::Pay(const Reward& reward, float amountMultiplier) {
   } else if (kind == "Experience") {
     playerLevelConfig->AddExp(ToInt(reward.amount));
   } else if (kind == "Chest") {
-    GiveChest(FirstTag(reward));
+    Log::Error("[CampaignManager] Chest reward not yet implemented");
   }
   return reward.amount;
-}
-
-// The chest pays out now, with the match's other rewards, and is opened on the way back to the map.
-void CampaignManager::GiveChest(const std::string& name) {
-  const ChestData* chest = chestInventory->GetChestByName(name);
-  if (!chest) return Log::Error("[CampaignManager] There is no chest named {}", name);
-  rewardedChests.push_back(ChestManager::Roll(*chest, *profile, *unitsInventory));
 }
 
 void CampaignManager::GiveRandomDragon(UnitCategory rarity) {
@@ -138,6 +131,5 @@ void CampaignManager::ResetData() {
   winStars = 0;
   rewardToBeClaimed = false;
   rewardedDragons.clear();
-  rewardedChests.clear();
   rewards.clear();
 }

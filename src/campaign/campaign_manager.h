@@ -2,13 +2,13 @@
 
 #include <vector>
 
-#include "campaign/chests/chest_inventory.h"
 #include "core/rewards/reward.h"
 #include "engine/scene/component.h"
 
 class BoosterInventory;
 class Campaign_Config;
 class Campaign_Node;
+class ChestInventory;
 class PlayerLevelConfig;
 class ProfileData;
 class UnitItemData;
@@ -42,8 +42,6 @@ class CampaignManager : public Component {
   std::vector<Reward> rewards;
   // One for each random dragon among them.
   std::vector<UnitItemData*> rewardedDragons;
-  // One for each chest among them, already paid, until the map has shown it.
-  std::vector<RolledChest> rewardedChests;
   int rewardedMaterialIndex = 0;
   Campaign_Node* selectedNode = nullptr;
   Campaign_Config* selectedChapter = nullptr;
@@ -66,5 +64,4 @@ class CampaignManager : public Component {
   // Returns the amount that was paid.
   float Pay(const Reward& reward, float amountMultiplier);
   void GiveRandomDragon(UnitCategory rarity);
-  void GiveChest(const std::string& name);
 };

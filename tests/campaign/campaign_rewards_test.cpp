@@ -3,7 +3,6 @@
 #include "battle/zombies/creep.h"
 #include "board/boosters/booster_inventory.h"
 #include "campaign/campaign_game.h"
-#include "campaign/chests/chest_inventory.h"
 #include "collection/player_level_config.h"
 #include "collection/units_inventory.h"
 
@@ -25,17 +24,6 @@ std::map<std::string, double> Holdings() {
     ++held[fmt::format("Random {} Dragon", EnumName(collection.TypeOf(*card)->category))];
   }
   return held;
-}
-
-// What a rolled chest adds to Holdings.
-void AddContents(const RolledChest& chest, std::map<std::string, double>& held) {
-  for (const ChestReward& line : chest.chest.rewards) {
-    if (line.rewardType == ChestRewardType::Coins) {
-      held["Coins"] += line.amount;
-    } else {
-      ++held[fmt::format("Random {} Dragon", EnumName(chest.draw.at(line.rewardType)->category))];
-    }
-  }
 }
 
 class CampaignRewards : public testing::Test {
@@ -79,11 +67,7 @@ TEST_F(CampaignRewards, EveryAuthoredRewardPaysWhatItLists) {
         const float listed = campaign.rewards.back().amount;
         EXPECT_GE(listed, 1);
         EXPECT_EQ(listed, std::trunc(listed));
-        if (reward.Name() == "Chest") {
-          AddContents(campaign.rewardedChests.back(), expected);
-        } else {
-          expected[reward.Name()] += listed;
-        }
+        expected[reward.Name()] += listed;
         EXPECT_EQ(Holdings(), expected);
         kinds.insert(reward.Name());
       }
@@ -133,37 +117,16 @@ TEST_F(CampaignRewards, ATierWhoseRollsFailStaysOpenAndALossIgnoresChance) {
   EXPECT_EQ(node.SaveData->claimedRewards, (std::vector{true, true, false}));
 }
 
-TEST_F(CampaignRewards, ANamedDragonIsGivenOnceAChestAllItHoldsAndAMythicDragonNothing) {
+TEST_F(CampaignRewards, ANamedDragonIsGivenOnceAndAChestNotAtAll) {
   LogCapture log;
   std::map<std::string, double> expected = Holdings();
   ++expected["Random Uncommon Dragon"];
   campaign.GiveReward(Make("unit_halo", 5), 1);
+  campaign.GiveReward(Make("chest_wooden", 1), 1);
   campaign.GiveReward(Make("random_mythic", 1), 1);
   EXPECT_EQ(Holdings(), expected);
-
-  // A wooden chest holds 150 coins, a common dragon and an uncommon one, and a replay's multiplier leaves it whole.
-  expected["Coins"] += 150;
-  ++expected["Random Common Dragon"];
-  ++expected["Random Uncommon Dragon"];
-  campaign.GiveReward(Make("chest_wooden", 1), 0.5f);
-  EXPECT_EQ(Holdings(), expected);
-  ASSERT_EQ(campaign.rewardedChests.size(), 1u);
-  const RolledChest& chest = campaign.rewardedChests[0];
-  EXPECT_EQ(chest.chest.name, "Wooden Chest");
-  EXPECT_EQ(EnumName(chest.draw.at(ChestRewardType::UncommonUnit)->category), "Uncommon");
   EXPECT_EQ(campaign.rewards.size(), 3u);
-  EXPECT_EQ(campaign.rewards.back().amount, 1);
-
-  // A chest that the inventory does not hold pays nothing, and says so.
-  Assets::Get<RewardType>("rewards/chest_wooden").tags = {"Tin Chest", "Tin Chest"};
-  campaign.GiveReward(Make("chest_wooden", 1), 1);
-  EXPECT_EQ(Holdings(), expected);
-  EXPECT_EQ(campaign.rewardedChests.size(), 1u);
-  EXPECT_TRUE(log.Has("[CampaignManager] There is no chest named Tin Chest"));
-  EXPECT_EQ(log.Count("[CampaignManager]"), 2) << "the second is the replay's multiplier";
-
-  campaign.ResetData();
-  EXPECT_TRUE(campaign.rewardedChests.empty());
+  EXPECT_TRUE(log.Has("Chest reward not yet implemented"));
 }
 
 TEST(CampaignModel, BindingKeepsOldRecordsAndAddsTheMissing) {
@@ -205,20 +168,12 @@ TEST(CampaignModel, EveryNodeFitsItsScreensAndItsScene) {
       // The result screen knows of one material only.
       const std::vector<Reward> rewards = node->GetAllRewards();
       EXPECT_LE(std::ranges::count(rewards, "Upgrade Materials", &Reward::Name), 1);
-      // The campaign hands out no mythic dragon, so a node that promised one would pay nothing.
+      // The campaign hands out no chest and no mythic dragon, so a node that promised one would pay nothing.
       std::vector<Reward> paid = rewards;
       for (const CampaignRewardData& entry : node->loseRewards) paid.push_back(entry.reward);
       for (const Reward& reward : paid) {
+        EXPECT_NE(reward.Name(), "Chest");
         EXPECT_NE(reward.Name(), "Random Mythic Dragon");
-        // A chest is one of a single kind of line each, so that its summary can show what it drew.
-        if (reward.Name() != "Chest") continue;
-        const ChestData* chest = Assets::Get<ChestInventory>("chests").GetChestByName(reward.Tags().at(0));
-        ASSERT_NE(chest, nullptr) << reward.Tags().at(0);
-        std::set<ChestRewardType> kinds;
-        for (const ChestReward& line : chest->rewards) {
-          EXPECT_NE(line.rewardType, ChestRewardType::MultipleUnits);
-          EXPECT_TRUE(kinds.insert(line.rewardType).second);
-        }
       }
     }
   }

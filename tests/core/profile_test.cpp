@@ -1,5 +1,7 @@
 #include "core/profile/profile.h"
 
+#include <functional>
+
 #include "core/rewards/reward.h"
 #include "support/testing.h"
 
@@ -26,23 +28,22 @@ TEST(Wallets, TellOfEveryChangeAndRefuseToGoShort) {
             (std::vector<std::string>{"Cannot substract 0 3 from wallet.", "Cannot substract 11 3 from wallet."}));
 }
 
-TEST(Wallets, ANullOneStaysEmptyAndRefusesEveryChangeButASet) {
-  LogCapture log;
+TEST(Wallets, ANullOneFailsAtEveryUseButASetWhichOnlyTells) {
   NullWallet wallet;
   std::vector<double> notices;
   wallet.OnWalletChanged.Add([&](int, double amount) { notices.push_back(amount); });
-
-  wallet.Add(2, 5);
-  wallet.Substract(2, 1);
-  EXPECT_TRUE(wallet.Has(2, 0));
-  EXPECT_FALSE(wallet.Has(2, 1));
-  EXPECT_EQ(wallet.Get(2), 0);
+  const std::function<void()> uses[] = {[&] { wallet.Has(2, 0); }, [&] { wallet.Add(2, 5); },
+                                        [&] { wallet.Substract(2, 1); }, [&] { wallet.Get(2); }};
+  for (const auto& use : uses) {
+    try {
+      use();
+      ADD_FAILURE() << "a null wallet was used as a wallet";
+    } catch (const std::logic_error& failure) {
+      EXPECT_STREQ(failure.what(), "not implemented");
+    }
+  }
   wallet.Set(2, 7);
-  EXPECT_EQ(wallet.Get(2), 0);
-
   EXPECT_EQ(notices, std::vector<double>{7});
-  EXPECT_EQ(log.lines, (std::vector<std::string>{"Cannot add 5 2 to a wallet that holds nothing.",
-                                                 "Cannot substract 1 2 from wallet."}));
 }
 
 TEST(Profiles, KeepTheirKeysThroughASaveAndFillInWhatIsMissing) {

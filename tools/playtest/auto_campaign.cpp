@@ -54,8 +54,7 @@ bool Approach(Pilot& pilot, MatchPlayer& player, const UICampaign& screen) {
 }
 
 void Dismiss(MatchPlayer& player) {
-  for (const char* button :
-       {"\"Continue\"", "\"OK\"", "Close", "SurveyLater", "CloseTip", "LadderClose", "ChestCard"}) {
+  for (const char* button : {"\"Continue\"", "\"OK\"", "Close", "SurveyLater", "CloseTip", "LadderClose"}) {
     if (player.TapNamed(button)) return;
   }
 }

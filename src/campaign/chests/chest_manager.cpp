@@ -33,12 +33,6 @@ constexpr float kCardSeconds = 1.25f;
 bool IsCurrency(const ChestReward& line) {
   return line.rewardType == ChestRewardType::Coins || line.rewardType == ChestRewardType::Gems;
 }
-
-// A line of one dragon names its rarity; any other kind counts as Common.
-int RarityNamedBy(ChestRewardType type) {
-  const bool namesRarity = type >= ChestRewardType::CommonUnit && type <= ChestRewardType::LegendaryUnit;
-  return namesRarity ? static_cast<int>(type) - static_cast<int>(ChestRewardType::CommonUnit) : 0;
-}
 }  // namespace
 
 void ChestManager::OnEnable() { chestPanelCanvas->overrideSorting = true; }
@@ -52,42 +46,31 @@ RolledChest ChestManager::Roll(const ChestData& chest) {
   return {chest, GetUnitsRewards(chest)};
 }
 
-RolledChest ChestManager::Roll(const ChestData& chest, ProfileData& profile, UnitsInventory& collection) {
-  return {chest, Grant(chest, profile, collection, std::nullopt)};
-}
-
 ChestDraw ChestManager::GetUnitsRewards(const ChestData& chest) {
   if (rewardsFetched) return unitRewards;
   rewardsFetched = true;
-  unitRewards = Grant(chest, *profile, *unitsInventory, Drawn{rewardedUnits, rewardedCards});
+  unitRewards.clear();
+  for (const ChestReward& line : chest.rewards) GrantLine(line);
+  EventManager::Raise(UpdateInventory());
   return unitRewards;
 }
 
-ChestDraw ChestManager::Grant(const ChestData& chest, ProfileData& profile, UnitsInventory& collection,
-                              std::optional<Drawn> drawn) {
-  ChestDraw draw;
-  for (const ChestReward& line : chest.rewards) GrantLine(line, profile, collection, draw, drawn);
-  EventManager::Raise(UpdateInventory());
-  return draw;
-}
-
-void ChestManager::GrantLine(const ChestReward& line, ProfileData& profile, UnitsInventory& collection, ChestDraw& draw,
-                             std::optional<Drawn> drawn) {
+void ChestManager::GrantLine(const ChestReward& line) {
   if (IsCurrency(line)) {
     const bool isCoins = line.rewardType == ChestRewardType::Coins;
-    return profile.Currencies().Add(isCoins ? CurrenciesDataFields::Coins : CurrenciesDataFields::Gems, line.amount);
+    return profile->Currencies().Add(isCoins ? CurrenciesDataFields::Coins : CurrenciesDataFields::Gems, line.amount);
   }
 
   const bool several = line.rewardType == ChestRewardType::MultipleUnits;
   for (int i = 0; i < (several ? line.amount : 1); ++i) {
-    const int rarity = several ? PickRandomRarity(line) : RarityNamedBy(line.rewardType);
-    UnitItemData* dragon = CollectionExtensions::Random(UnitsOfRarity(collection, rarity));
+    UnitItemData* dragon = CollectionExtensions::Random(several ? GetUnitsByRarityNew(PickRandomRarity(line))
+                                                                : GetUnitsByRarity(line.rewardType));
     if (!dragon) continue;
-    const std::shared_ptr<Card> card = collection.AddCard(dragon);
-    if (!draw.contains(line.rewardType)) draw[line.rewardType] = dragon;
-    if (!several || !drawn) continue;
-    drawn->dragons.push_back(dragon);
-    drawn->cards.push_back(card);
+    const std::shared_ptr<Card> card = unitsInventory->AddCard(dragon);
+    if (!unitRewards.contains(line.rewardType)) unitRewards[line.rewardType] = dragon;
+    if (!several) continue;
+    rewardedUnits.push_back(dragon);
+    rewardedCards.push_back(card);
   }
 }
 
@@ -104,15 +87,12 @@ int ChestManager::PickRandomRarity(const ChestReward& line) {
 }
 
 std::vector<UnitItemData*> ChestManager::GetUnitsByRarity(ChestRewardType type) const {
-  return GetUnitsByRarityNew(RarityNamedBy(type));
+  const bool namesRarity = type >= ChestRewardType::CommonUnit && type <= ChestRewardType::LegendaryUnit;
+  return GetUnitsByRarityNew(namesRarity ? static_cast<int>(type) - static_cast<int>(ChestRewardType::CommonUnit) : 0);
 }
 
 std::vector<UnitItemData*> ChestManager::GetUnitsByRarityNew(int rarity) const {
-  return UnitsOfRarity(*unitsInventory, rarity);
-}
-
-std::vector<UnitItemData*> ChestManager::UnitsOfRarity(const UnitsInventory& collection, int rarity) {
-  std::vector<UnitItemData*> dragons = collection.items;
+  std::vector<UnitItemData*> dragons = unitsInventory->items;
   std::erase_if(dragons, [rarity](const UnitItemData* dragon) { return static_cast<int>(dragon->category) != rarity; });
   return dragons;
 }

@@ -79,8 +79,6 @@ class ChestManager : public Component {
   ChestDraw GetUnitsRewards(const ChestData& chest);
   // The same for a new chest, whatever was rolled before.
   RolledChest Roll(const ChestData& chest);
-  // Rolls and grants a chest where there is no chest view, to be shown later with ShowChest.
-  static RolledChest Roll(const ChestData& chest, ProfileData& profile, UnitsInventory& collection);
   // A card for each line, then the summary.
   void ShowChest(const ChestData& chest, std::optional<ChestDraw> draw);
   // A card for each drawn dragon, then back to the store.
@@ -96,16 +94,7 @@ class ChestManager : public Component {
   void OnDisable() override;
 
  private:
-  // What a grant gave beyond the draw: every dragon of a MultipleUnits line, with its card.
-  struct Drawn {
-    std::vector<UnitItemData*>& dragons;
-    CardList& cards;
-  };
-  static ChestDraw Grant(const ChestData& chest, ProfileData& profile, UnitsInventory& collection,
-                         std::optional<Drawn> drawn);
-  static void GrantLine(const ChestReward& line, ProfileData& profile, UnitsInventory& collection, ChestDraw& draw,
-                        std::optional<Drawn> drawn);
-  static std::vector<UnitItemData*> UnitsOfRarity(const UnitsInventory& collection, int rarity);
+  void GrantLine(const ChestReward& line);
   void BeginReveal(const ChestData& chest, std::optional<ChestDraw> draw, bool dragonByDragon);
   Routine RevealLines();
   Routine RevealDragons();

@@ -1,7 +1,6 @@
 #include "campaign/menu/ui_campaign.h"
 
 #include "campaign/campaign_manager.h"
-#include "campaign/chests/chest_manager.h"
 #include "campaign/menu/campaign_buttons.h"
 #include "campaign/menu/ui_campaign_battle_prep_menu.h"
 #include "campaign/model/campaign_node.h"
@@ -14,8 +13,7 @@
 
 REGISTER(UICampaign) {
   FIELDS(panel, tabMenu, tabButtons, tabButton, campaigns, chapters, nodePrefab, finalNodePrefab, battlePrepMenu,
-         backgroundImage, campaignPanel, nodesPanel, mapScroll, nodeParent, paths, chestManager, rewardsPanel,
-         campaignParent);
+         backgroundImage, campaignPanel, nodesPanel, mapScroll, nodeParent, paths, rewardsPanel, campaignParent);
   METHODS(Show, Back);
 }
 
@@ -32,31 +30,17 @@ void UICampaign::OnStart() {
     chapters[i]->Init(campaigns[i], [this, i] { SelectChapter(i); }, campaigns[i]->Progress());
   }
   const Ref<CampaignManager> manager = CampaignManager::Instance;
-  std::vector<RolledChest> chests = std::exchange(manager->rewardedChests, {});
   if (manager->rewardToBeClaimed) manager->ResetData();
-  if (manager->lastMatchWasCampaign) ReturnFromBattle(std::move(chests));
+  if (manager->lastMatchWasCampaign) ReturnFromBattle();
 }
 
-void UICampaign::ReturnFromBattle(std::vector<RolledChest> chests) {
+void UICampaign::ReturnFromBattle() {
   const Ref<CampaignManager> manager = CampaignManager::Instance;
   const bool finishedChapter = manager->selectedNode->lastNode && manager->won;
   if (!finishedChapter) SelectChapter(manager->selectedChapter);
   tabMenu->ShowPanel(panel);
   tabButtons->ClickedButton(tabButton);
   manager->lastMatchWasCampaign = false;
-  if (!chests.empty()) StartRoutine(OpenChests(std::move(chests)));
-}
-
-// Their contents were paid with the battle's rewards; this only shows them.
-Routine UICampaign::OpenChests(std::vector<RolledChest> chests) {
-  const ListenerId done = chestManager->OnOpeningDone.Add(this, [this] { chestOnShow = false; });
-  for (const RolledChest& rolled : chests) {
-    chestOnShow = true;
-    chestManager->object->SetActive(true);
-    chestManager->ShowChest(rolled.chest, rolled.draw);
-    co_await Until([this] { return !chestOnShow; });
-  }
-  chestManager->OnOpeningDone.Remove(done);
 }
 
 void UICampaign::Show() { panel->Show(); }

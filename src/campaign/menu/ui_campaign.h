@@ -2,14 +2,12 @@
 
 #include <vector>
 
-#include "campaign/chests/chest_inventory.h"
 #include "campaign/model/campaign_config.h"
 #include "engine/assets/template.h"
 
 class AllReward;
 class Campaign_Node;
 class Canvas;
-class ChestManager;
 class Image;
 class ScrollView;
 class UI_TabButton;
@@ -42,8 +40,6 @@ class UICampaign : public Component {
   Ref<SceneObject> nodeParent;
   // By ArenaType.
   std::vector<Ref<SceneObject>> paths;
-  // Opens the chests that the last battle won.
-  Ref<ChestManager> chestManager;
   // Optional, and left as authored.
   Ref<AllReward> rewardsPanel;
   Ref<SceneObject> campaignParent;
@@ -69,13 +65,11 @@ class UICampaign : public Component {
   void OnStart() override;
 
  private:
-  void ReturnFromBattle(std::vector<RolledChest> chests);
-  Routine OpenChests(std::vector<RolledChest> chests);
+  void ReturnFromBattle();
   void MakeNodeButtons();
   void ScrollToFurthestNode();
   void ShowChapterList();
   Ref<Canvas> TabCanvas() const;
 
   Ref<SceneObject> currentPath;
-  bool chestOnShow = false;
 };

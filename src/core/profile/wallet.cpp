@@ -4,6 +4,10 @@
 
 REGISTER(Wallet) { FIELDS(currencies); }
 
+namespace {
+[[noreturn]] void FailNotImplemented() { throw std::logic_error("not implemented"); }
+}  // namespace
+
 bool Wallet::Has(int currency, double amount) const {
   const double* held = currencies.Find(currency);
   return amount == 0 || (held && amount <= *held);
@@ -28,12 +32,7 @@ void Wallet::Set(int currency, double amount) {
 
 int Wallet::GetInt(int currency) const { return ToInt(Get(currency)); }
 
-bool NullWallet::Has(int, double amount) const { return amount == 0; }
-
-void NullWallet::Add(int currency, double amount) {
-  Log::Error("Cannot add {} {} to a wallet that holds nothing.", Text::Number(amount), currency);
-}
-
-void NullWallet::Substract(int currency, double amount) {
-  Log::Error("Cannot substract {} {} from wallet.", Text::Number(amount), currency);
-}
+bool NullWallet::Has(int, double) const { FailNotImplemented(); }
+void NullWallet::Add(int, double) { FailNotImplemented(); }
+void NullWallet::Substract(int, double) { FailNotImplemented(); }
+double NullWallet::Get(int) const { FailNotImplemented(); }

@@ -78,12 +78,11 @@ class Wallet : public WalletBase {
   int GetInt(int currency) const;
 };
 
-// Stands where there is no wallet: it is always empty. Adding to it or taking from it logs an error
-// and changes nothing, so no notice is given.
+// Stands where there is no wallet, and fails when it is used as one.
 class NullWallet : public WalletBase {
  public:
   bool Has(int currency, double amount) const override;
   void Add(int currency, double amount) override;
   void Substract(int currency, double amount) override;
-  double Get(int /*currency*/) const override { return 0; }
+  double Get(int currency) const override;
 };
