@@ -1,4 +1,4 @@
-// What the engine itself costs: updating components, and batching what is drawn.
+// What the engine itself costs: updating components, batching what is drawn, and reading JSON.
 
 #include "engine/engine.h"
 
@@ -59,6 +59,46 @@ void DrawTwoThousandSpritesAndLabels(benchmark::State& state) {
   Verdicts::Add("2,000 sprites and labels: draw calls", fmt::format("{}", drawCalls), "10 or fewer", drawCalls <= 10);
 }
 BENCHMARK(DrawTwoThousandSpritesAndLabels)->Iterations(30)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// One map of `keys` members, followed by as many maps of two members each: a file that a large
+// record heads, as a leaderboard with one long member ahead of its rows.
+std::string LargeMapThenSmallOnes(int keys) {
+  std::string text = R"({"large":{)";
+  for (int i = 0; i < keys; ++i) text += fmt::format(R"({}"k{}":{})", i ? "," : "", i, i);
+  text += R"(},"rows":[)";
+  for (int i = 0; i < keys; ++i) text += fmt::format(R"({}{{"rank":{},"name":"Rival{}"}})", i ? "," : "", i, i);
+  return text + "]}";
+}
+
+// Seconds for the quickest of a few readings.
+double SecondsToRead(const std::string& text) {
+  double quickest = INFINITY;
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    const auto began = std::chrono::steady_clock::now();
+    benchmark::DoNotOptimize(Json::Parse(text));
+    quickest = std::min(quickest, std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count());
+  }
+  return quickest;
+}
+
+void ReadALargeMapThenManySmallOnes(benchmark::State& state) {
+  constexpr int kKeys = 20'000;
+  constexpr int kGrowth = 10;
+  const std::string some = LargeMapThenSmallOnes(kKeys);
+  const std::string many = LargeMapThenSmallOnes(kKeys * kGrowth);
+  for ([[maybe_unused]] auto _ : state) {
+    const double fewer = SecondsToRead(some);
+    const double more = SecondsToRead(many);
+    const double ratio = more / fewer;
+    state.counters["some_ms"] = fewer * 1000;
+    state.counters["ten_times_ms"] = more * 1000;
+    state.counters["ratio"] = ratio;
+    Verdicts::Add(fmt::format("JSON, a map of {}k keys then as many small maps, {} times", kKeys / 1000, kGrowth),
+                  fmt::format("{:.0f} to {:.0f} ms, {:.1f} times", fewer * 1000, more * 1000, ratio),
+                  "about 10 times (under 15)", ratio < 15);
+  }
+}
+BENCHMARK(ReadALargeMapThenManySmallOnes)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 }  // namespace
 
 BENCHMARK_MAIN_WITH_VERDICTS();

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "support/testing.h"
 
 namespace {
@@ -27,6 +29,33 @@ TEST(Json, ReadsEveryKindOfValue) {
   const Value value = Json::Parse("[7,2.5]");
   EXPECT_EQ(value.AsList().at(0).AsInt(), 7);
   EXPECT_EQ(value.AsList().at(1).AsReal(), 2.5);
+}
+
+TEST(Json, AKeyThatComesTwiceKeepsItsFirstPlaceAndItsLastValueInAMapOfAnySize) {
+  for (const int size : {2, 16, 17, 40, 1000}) {
+    // The keys in order, then the first, a middle one and the last again, each with a new value.
+    const std::set<int> repeated = {0, size / 2, size - 1};
+    std::string text = "{";
+    std::vector<std::string> keys;
+    std::vector<int64_t> values;
+    for (int i = 0; i < size; ++i) {
+      text += fmt::format(R"("k{}":{},)", i, i);
+      keys.push_back(fmt::format("k{}", i));
+      values.push_back(repeated.contains(i) ? -i - 1 : i);
+    }
+    for (const int i : repeated) text += fmt::format(R"("k{}":{},)", i, -i - 1);
+    text.back() = '}';
+
+    // A small map after a large one is read alike.
+    const Value read = Json::Parse(fmt::format(R"([{},{{"a":1,"b":2,"a":3}}])", text));
+    for (const auto& [map, expectedKeys, expectedValues] :
+         {std::tuple{read.AsList().at(0), keys, values}, {read.AsList().at(1), {"a", "b"}, {3, 2}}}) {
+      EXPECT_EQ(map.keys, expectedKeys) << size;
+      std::vector<int64_t> held;
+      for (const Value& item : map.items) held.push_back(item.AsInt());
+      EXPECT_EQ(held, expectedValues) << size;
+    }
+  }
 }
 
 TEST(Json, RefusesWhatIsNotOneDocument) {

@@ -1,5 +1,8 @@
 #include <nlohmann/json.hpp>
-#include <unordered_map>
+
+#include <bit>
+#include <functional>
+#include <string_view>
 
 #include "engine/assets/value.h"
 #include "engine/base/text.h"
@@ -9,6 +12,9 @@ using Document = nlohmann::ordered_json;
 
 // Deeper than any record of ours, and shallow enough for recursion.
 constexpr int kMaxDepth = 100;
+// A map of no more keys than this is looked over key by key for repeats, quicker than a table.
+constexpr size_t kFewKeys = 16;
+constexpr size_t kEmpty = SIZE_MAX;
 
 // Builds the Value while the parser reads, so that reading costs in step with the text: the parser's
 // own tree, when given a callback, looks over a container's members each time one of them closes.
@@ -59,18 +65,47 @@ class Reader final : public nlohmann::json_sax<Document> {
     container.items.push_back(std::move(value));
   }
   // A key that comes twice keeps its first place and its last value. Looking each key up as it comes
-  // would make a map's reading grow with the square of its size.
+  // would make a map's reading grow with the square of its size, and so would a table kept from one
+  // map to the next, which clearing walks at the size of the largest map so far.
   void KeepLastOfEachKey(Value& map) {
     const size_t count = map.keys.size();
     if (count < 2) return;
-    seen.clear();
     std::vector<bool> repeated(count);
     bool anyRepeated = false;
-    for (size_t i = 0; i < count; ++i) {
-      const auto [first, isNew] = seen.try_emplace(map.keys[i], i);
-      if (isNew) continue;
-      map.items[first->second] = std::move(map.items[i]);
+    const auto repeat = [&](size_t first, size_t i) {
+      map.items[first] = std::move(map.items[i]);
       repeated[i] = anyRepeated = true;
+    };
+    if (count <= kFewKeys) {
+      for (size_t i = 1; i < count; ++i) {
+        for (size_t first = 0; first < i; ++first) {
+          if (repeated[first] || map.keys[first] != map.keys[i]) continue;
+          repeat(first, i);
+          break;
+        }
+      }
+    } else {
+      // The first place of each key, in a table at most half full that is made for this map alone.
+      struct Slot {
+        size_t hash = 0;
+        size_t place = kEmpty;
+      };
+      std::vector<Slot> seen(std::bit_ceil(count * 2));
+      const size_t mask = seen.size() - 1;
+      for (size_t i = 0; i < count; ++i) {
+        const size_t hash = std::hash<std::string_view>()(map.keys[i]);
+        for (size_t at = hash & mask;; at = (at + 1) & mask) {
+          Slot& slot = seen[at];
+          if (slot.place == kEmpty) {
+            slot = {hash, i};
+            break;
+          }
+          if (slot.hash == hash && map.keys[slot.place] == map.keys[i]) {
+            repeat(slot.place, i);
+            break;
+          }
+        }
+      }
     }
     if (!anyRepeated) return;
     size_t kept = 0;
@@ -103,8 +138,6 @@ class Reader final : public nlohmann::json_sax<Document> {
   // The containers not yet closed, each inside the one before it, and the key of each one's next member.
   std::vector<Value> open;
   std::vector<std::string> keys;
-  // The first place of each key of the map being closed.
-  std::unordered_map<std::string_view, size_t> seen;
 };
 
 Document ToDocument(const Value& value) {
