@@ -66,6 +66,34 @@ TEST(Arena, ChunksThatFallWhollyFreeGoBackToTheHeapButTheLastWithRoom) {
   EXPECT_EQ(mallinfo2().uordblks, settled);
 }
 
+namespace {
+template <size_t kAlignment>
+struct alignas(kAlignment) Wide : Component {
+  std::array<char, 100> payload{};
+};
+
+// Where a component and a shared value of this alignment start, with the remainder of their addresses.
+template <size_t kAlignment>
+void ExpectAlignedTo() {
+  std::vector<std::unique_ptr<Component>> components;
+  std::vector<std::shared_ptr<Wide<kAlignment>>> shared;
+  for (int i = 0; i < 3; ++i) {
+    components.push_back(std::make_unique<Wide<kAlignment>>());
+    shared.push_back(std::allocate_shared<Wide<kAlignment>>(ArenaAllocator<Wide<kAlignment>>{}));
+    EXPECT_EQ(Address(components.back().get()) % kAlignment, 0u) << kAlignment;
+    EXPECT_EQ(Address(shared.back().get()) % kAlignment, 0u) << kAlignment;
+  }
+}
+}  // namespace
+
+TEST(Arena, ATypeAlignedWiderThanALineGetsTheAlignmentItAsksFor) {
+  ExpectAlignedTo<32>();
+  ExpectAlignedTo<64>();
+  ExpectAlignedTo<128>();
+  ExpectAlignedTo<256>();
+  ExpectAlignedTo<4096>();
+}
+
 TEST(Handles, ARefTellsALiveThingFromADestroyedOneAndFromWhatReusesItsSlot) {
   auto first = std::make_unique<Plain>();
   const Ref<Plain> toFirst = first.get();

@@ -1,5 +1,6 @@
 #include "engine/base/arena.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdlib>
@@ -92,8 +93,10 @@ Blocks& TheBlocks() {
 }
 }  // namespace
 
-void* Arena::Allocate(size_t size) {
-  if (kPlainHeap || size > kLargest) return ::operator new(size, std::align_val_t{kLine});
+void* Arena::Allocate(size_t size, size_t alignment) {
+  if (kPlainHeap || size > kLargest || alignment > kLine) {
+    return ::operator new(size, std::align_val_t{std::max(alignment, kLine)});
+  }
   const size_t kind = ClassOf(size);
   Blocks& blocks = TheBlocks();
   const std::lock_guard lock(blocks.guard);
@@ -121,9 +124,11 @@ void* Arena::Allocate(size_t size) {
 
 bool Arena::Pooled() { return !kPlainHeap; }
 
-void Arena::Free(void* block, size_t size) {
+void Arena::Free(void* block, size_t size, size_t alignment) {
   if (!block) return;
-  if (kPlainHeap || size > kLargest) return ::operator delete(block, std::align_val_t{kLine});
+  if (kPlainHeap || size > kLargest || alignment > kLine) {
+    return ::operator delete(block, std::align_val_t{std::max(alignment, kLine)});
+  }
   Blocks& blocks = TheBlocks();
   const std::lock_guard lock(blocks.guard);
   Chunk& chunk = *ChunkOf(block);
