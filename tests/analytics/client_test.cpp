@@ -1,3 +1,6 @@
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <map>
 #include <set>
 
@@ -221,6 +224,46 @@ TEST(AnalyticsStore, FillsTheFilesInOrderAndThenInTurn) {
   EXPECT_EQ(StoredCounts(), (std::vector{9, 8, 8, 8})) << "a turn outside the ring would never be sent";
 }
 
+TEST(AnalyticsStore, CopiesOfTheGameStoringOneFileLeaveItReadableAtEveryRead) {
+  constexpr int kCopies = 4;
+  constexpr int kWrites = 60;
+  // Each copy's list is its own, and large enough that a write takes a while.
+  const auto posts = [](int copy) {
+    ZarvoAnalytics::OfflineAnalyticConatainerList list;
+    for (int i = 0; i < 100; ++i) {
+      list.OfflineAnalyticConatainerObjectlist.push_back(
+          {.uniqueKey = fmt::format("{}-{}", copy, i), .formData = std::string(500, static_cast<char>('a' + copy))});
+    }
+    return list;
+  };
+  ASSERT_TRUE(SaveAnalyticsData::StoreLocalFile("OfflineData0", posts(0)));
+
+  for (int copy = 0; copy < kCopies; ++copy) {
+    const pid_t writer = fork();
+    ASSERT_GE(writer, 0);
+    if (writer > 0) continue;
+    int failed = 0;
+    for (int write = 0; write < kWrites; ++write)
+      failed += !SaveAnalyticsData::StoreLocalFile("OfflineData0", posts(copy));
+    _exit(failed);
+  }
+  int reads = 0;
+  int unreadable = 0;
+  for (int running = kCopies; running > 0;) {
+    const auto list = SaveAnalyticsData::LoadLocalFile("OfflineData0");
+    unreadable += !list || Count(list->OfflineAnalyticConatainerObjectlist) != 100;
+    ++reads;
+    int status = -1;
+    while (waitpid(-1, &status, WNOHANG) > 0) {
+      EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "writes failed: " << status;
+      --running;
+    }
+  }
+  EXPECT_EQ(unreadable, 0) << reads << " reads";
+  const std::filesystem::directory_iterator folder(Files::DataFolder());
+  EXPECT_EQ(std::distance(begin(folder), end(folder)), 1);
+}
+
 TEST(AnalyticsStore, FullFilesGiveUpTheirOldestPosts) {
   TestGame game;
   LogCapture log;
@@ -253,7 +296,9 @@ TEST(AnalyticsStore, APostThatCannotBeFiledIsOnlyLost) {
   Settle(game);
   EXPECT_EQ(server.Events("LOST").size(), 1u);
   EXPECT_EQ(StoredCounts(), kNoFiles);
-  EXPECT_FALSE(std::filesystem::exists(OfflineFile(0) += ".tmp"));
+  for (const auto& entry : std::filesystem::directory_iterator(Files::DataFolder())) {
+    EXPECT_NE(entry.path().extension(), ".tmp") << entry.path();
+  }
   EXPECT_EQ(Faults::Count(), 0) << Faults::Last();
 }
 

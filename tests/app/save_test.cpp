@@ -1,3 +1,6 @@
+#include <fcntl.h>
+#include <sched.h>
+#include <sys/file.h>
 #include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -5,6 +8,9 @@
 
 #include <atomic>
 #include <csignal>
+#include <fstream>
+#include <functional>
+#include <iostream>
 #include <set>
 
 #include "app/save_file.h"
@@ -36,11 +42,6 @@ std::vector<std::filesystem::path> HalfWritten() {
   return files;
 }
 bool HasHalfWritten() { return !HalfWritten().empty(); }
-bool RemoveHalfWritten() {
-  const std::vector<std::filesystem::path> files = HalfWritten();
-  for (const auto& file : files) std::filesystem::remove(file);
-  return !files.empty();
-}
 
 Saves OpenWith(const std::string& content) {
   Files::WriteAtomically(File(), content);
@@ -178,7 +179,7 @@ TEST(Save, AFailedWriteIsLoggedAndLeavesTheOldFile) {
   setrlimit(RLIMIT_FSIZE, &limit);
   EXPECT_TRUE(log.Has("Could not write"));
   EXPECT_EQ(Files::Read(File()), Fixture());
-  EXPECT_FALSE(RemoveHalfWritten());
+  EXPECT_FALSE(HasHalfWritten());
 }
 
 TEST(Save, AKillDuringAWriteLosesNothingThatWasSaved) {
@@ -213,45 +214,112 @@ TEST(Save, AKillDuringAWriteLosesNothingThatWasSaved) {
     usleep(round % 20 * round);
     kill(writer, SIGKILL);
     waitpid(writer, nullptr, 0);
-    leftHalfDone += RemoveHalfWritten();
+    // The writes that finished took away what the writer killed before had left.
+    const size_t left = HalfWritten().size();
+    ASSERT_LE(left, 1u) << round;
+    leftHalfDone += static_cast<int>(left);
   }
   EXPECT_GT(leftHalfDone, 0);
   RecordProperty("leftHalfDone", leftHalfDone);
+  Open().Save();
+  EXPECT_FALSE(HasHalfWritten());
 }
+
+TEST(Save, AWriteRemovesWhatDeadWritersLeftButNotWhatALiveOneIsWriting) {
+  Saves saves = OpenWith(Fixture());
+  // Left by writers that died: this game's, and one of an older game's, which named them otherwise.
+  const std::filesystem::path dead[] = {File(".0123456789abcdef.tmp"), File(".4242-7.tmp")};
+  for (const auto& file : dead) std::ofstream(file) << "half a save";
+  // Being written by a copy that lives: it holds the file locked.
+  const std::filesystem::path live = File(".fedcba9876543210.tmp");
+  const int writing = open(live.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+  ASSERT_GE(writing, 0);
+  ASSERT_EQ(flock(writing, LOCK_EX), 0);
+  // Another file's, which only a write of that file looks after.
+  const std::filesystem::path other = Files::DataFolder() / "prefs.json.0123456789abcdef.tmp";
+  std::ofstream(other) << "{";
+
+  saves.Save();
+  for (const auto& file : dead) EXPECT_FALSE(Files::Exists(file)) << file;
+  EXPECT_TRUE(Files::Exists(live));
+  EXPECT_TRUE(Files::Exists(other));
+  EXPECT_EQ(Open().LoadedSave()->GetInt("MusicPrefs", 7), 7);
+
+  // Once its writer is gone, the next write takes it away too.
+  close(writing);
+  saves.Save();
+  EXPECT_FALSE(Files::Exists(live));
+}
+
+namespace {
+// Runs `play` in a process of its own and yields its id; its exit status is what `play` returns. In
+// a process-id namespace of its own, as a sandboxed launcher starts a game, it is process 1, like
+// any other copy started so.
+pid_t StartCopy(bool ownNamespace, const std::function<int()>& play) {
+  const pid_t copy = fork();
+  if (copy != 0) return copy;
+  if (!ownNamespace) _exit(play());
+  if (unshare(CLONE_NEWPID) != 0) _exit(100);
+  const pid_t first = fork();
+  if (first == 0) _exit(getpid() == 1 ? play() : 101);
+  int status = -1;
+  waitpid(first, &status, 0);
+  _exit(WIFEXITED(status) ? WEXITSTATUS(status) : 102);
+}
+
+bool MayMakeProcessNamespaces() {
+  int status = -1;
+  waitpid(StartCopy(true, [] { return 0; }), &status, 0);
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+}  // namespace
 
 TEST(Save, CopiesOfTheGameWritingOneFolderLeaveAWholeSaveAtEveryRead) {
   constexpr int kCopies = 4;
   constexpr int kWrites = 60;
   const auto ballast = [](int copy) { return std::string(50'000, static_cast<char>('a' + copy)); };
-  // With the clock at a stand, each copy writes the same file every time.
-  Clock::Script(*DateTime::Parse("2026-03-01T00:00:00Z"));
-  Saves saves = OpenWith(Fixture());
-  std::set<std::optional<std::string>> whole;
-  for (int copy = 0; copy < kCopies; ++copy) {
-    saves.LoadedSave()->SetString("ballast", ballast(copy));
-    saves.Save();
-    whole.insert(Files::Read(File()));
-  }
+  for (const bool ownNamespaces : {false, true}) {
+    if (ownNamespaces && !MayMakeProcessNamespaces()) {
+      std::cout << "[ SKIPPED  ] no process-id namespaces may be made here\n";
+      continue;
+    }
+    // With the clock at a stand, each copy writes the same file every time.
+    Clock::Script(*DateTime::Parse("2026-03-01T00:00:00Z"));
+    Saves saves = OpenWith(Fixture());
+    std::set<std::optional<std::string>> whole;
+    for (int copy = 0; copy < kCopies; ++copy) {
+      saves.LoadedSave()->SetString("ballast", ballast(copy));
+      saves.Save();
+      whole.insert(Files::Read(File()));
+    }
 
-  for (int copy = 0; copy < kCopies; ++copy) {
-    const pid_t writer = fork();
-    ASSERT_GE(writer, 0);
-    if (writer > 0) continue;
-    saves.LoadedSave()->SetString("ballast", ballast(copy));
-    for (int write = 0; write < kWrites; ++write) saves.Save();
-    _exit(0);
+    std::vector<pid_t> copies;
+    for (int copy = 0; copy < kCopies; ++copy) {
+      copies.push_back(StartCopy(ownNamespaces, [&, copy] {
+        const LogCapture log;
+        saves.LoadedSave()->SetString("ballast", ballast(copy));
+        for (int write = 0; write < kWrites; ++write) saves.Save();
+        return log.Count("Could not write");
+      }));
+    }
+    int reads = 0;
+    int partial = 0;
+    for (size_t running = copies.size(); running > 0;) {
+      partial += !whole.contains(Files::Read(File()));
+      ++reads;
+      for (pid_t& copy : copies) {
+        int status = -1;
+        if (copy <= 0 || waitpid(copy, &status, WNOHANG) != copy) continue;
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a copy's writes failed: " << status;
+        copy = 0;
+        --running;
+      }
+    }
+    EXPECT_EQ(partial, 0) << reads << " reads, own namespaces: " << ownNamespaces;
+    EXPECT_TRUE(whole.contains(Files::Read(File())));
+    const std::filesystem::directory_iterator folder(Files::DataFolder());
+    EXPECT_EQ(std::distance(begin(folder), end(folder)), 1) << ownNamespaces;
   }
-  int reads = 0;
-  int partial = 0;
-  for (int running = kCopies; running > 0;) {
-    partial += !whole.contains(Files::Read(File()));
-    ++reads;
-    while (waitpid(-1, nullptr, WNOHANG) > 0) --running;
-  }
-  EXPECT_EQ(partial, 0) << reads << " reads";
-  EXPECT_TRUE(whole.contains(Files::Read(File())));
-  const std::filesystem::directory_iterator folder(Files::DataFolder());
-  EXPECT_EQ(std::distance(begin(folder), end(folder)), 1);
 }
 
 TEST(Save, PassesThroughEitherCompressor) {

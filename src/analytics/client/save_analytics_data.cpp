@@ -1,7 +1,5 @@
 #include "analytics/client/save_analytics_data.h"
 
-#include <fstream>
-
 #include "engine/assets/binary.h"
 #include "service/kit.h"
 
@@ -17,29 +15,19 @@ using PostList = ZarvoAnalytics::OfflineAnalyticConatainerList;
 
 std::filesystem::path PathOf(const std::string& fileName) { return Files::DataFolder() / (fileName + ".bin"); }
 
-void LogFailure(std::string_view operation, const std::exception& failure, const std::string& fileName) {
-  DebugLog(fmt::format("SaveAnalyticsData {} :- {} _fileName :- {}", operation, failure.what(), fileName));
+void LogFailure(std::string_view operation, std::string_view failure, const std::string& fileName) {
+  DebugLog(fmt::format("SaveAnalyticsData {} :- {} _fileName :- {}", operation, failure, fileName));
 }
 }  // namespace
 
-// Unlike the save, these are written in the middle of play, so they do not wait for the disk.
+// Through a temporary file of its own, as every whole file is, so that another copy of the game
+// never renames a half-written one into place. Unlike the save, these are written in the middle of
+// play, so they do not wait for the disk.
 bool SaveAnalyticsData::StoreLocalFile(const std::string& _fileName, const PostList& _serializableObj) {
-  const std::filesystem::path temporary = PathOf(_fileName) += ".tmp";
-  try {
-    std::filesystem::create_directories(temporary.parent_path());
-    std::ofstream file(temporary, std::ios::binary);
-    file.exceptions(std::ios::failbit | std::ios::badbit);
-    file << Binary::Write(WriteValue(_serializableObj));
-    file.close();
-    std::filesystem::rename(temporary, PathOf(_fileName));
-    return true;
-  } catch (const std::exception& failure) {
-    // On a full disk the part that was written would only take more room.
-    std::error_code ignored;
-    std::filesystem::remove(temporary, ignored);
-    LogFailure("StoreLocalFile", failure, _fileName);
-    return false;
-  }
+  const std::error_code failure =
+      Files::Replace(PathOf(_fileName), Binary::Write(WriteValue(_serializableObj)), Files::Durability::Unsynced);
+  if (failure) LogFailure("StoreLocalFile", failure.message(), _fileName);
+  return !failure;
 }
 
 std::optional<PostList> SaveAnalyticsData::LoadLocalFile(const std::string& _fileName) {
@@ -50,7 +38,7 @@ std::optional<PostList> SaveAnalyticsData::LoadLocalFile(const std::string& _fil
     if (!value["OfflineAnalyticConatainerObjectlist"].IsList()) throw DataError("the data is no list of records");
     return FromValue<PostList>(value);
   } catch (const DataError& failure) {
-    LogFailure("LoadLocalFile", failure, _fileName);
+    LogFailure("LoadLocalFile", failure.what(), _fileName);
     return std::nullopt;
   }
 }

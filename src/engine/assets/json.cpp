@@ -1,7 +1,6 @@
-#include <nlohmann/json.hpp>
-
 #include <bit>
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <string_view>
 
 #include "engine/assets/value.h"

@@ -38,12 +38,12 @@ struct ArenaAllocator {
 
 // Gives a class, and every class derived from it, its memory from the arena. A class aligned wider
 // than the heap's own default comes through the forms that carry its alignment.
-#define ALLOCATED_IN_ARENA                                                                         \
-  static void* operator new(size_t size) { return Arena::Allocate(size); }                         \
-  static void* operator new(size_t size, std::align_val_t alignment) {                             \
-    return Arena::Allocate(size, static_cast<size_t>(alignment));                                  \
-  }                                                                                                \
-  static void operator delete(void* block, size_t size) { Arena::Free(block, size); }              \
-  static void operator delete(void* block, size_t size, std::align_val_t alignment) {              \
-    Arena::Free(block, size, static_cast<size_t>(alignment));                                      \
+#define ALLOCATED_IN_ARENA                                                            \
+  static void* operator new(size_t size) { return Arena::Allocate(size); }            \
+  static void* operator new(size_t size, std::align_val_t alignment) {                \
+    return Arena::Allocate(size, static_cast<size_t>(alignment));                     \
+  }                                                                                   \
+  static void operator delete(void* block, size_t size) { Arena::Free(block, size); } \
+  static void operator delete(void* block, size_t size, std::align_val_t alignment) { \
+    Arena::Free(block, size, static_cast<size_t>(alignment));                         \
   }
