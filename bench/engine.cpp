@@ -70,10 +70,11 @@ std::string LargeMapThenSmallOnes(int keys) {
   return text + "]}";
 }
 
-// Seconds for the quickest of a few readings.
+// Seconds for the quickest of a few readings: the machine's other work only ever adds time.
 double SecondsToRead(const std::string& text) {
+  constexpr int kTries = 5;
   double quickest = INFINITY;
-  for (int attempt = 0; attempt < 3; ++attempt) {
+  for (int attempt = 0; attempt < kTries; ++attempt) {
     const auto began = std::chrono::steady_clock::now();
     benchmark::DoNotOptimize(Json::Parse(text));
     quickest = std::min(quickest, std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count());
