@@ -65,10 +65,11 @@ void UnitsInventory::RepairCards() {
       Log::Warning("[UnitsInventory] Card {} is of no known type; dropping it.", card->ID);
       RemoveFirst(*inventory, card);
     }
-    // Both index the upgrade tables.
+    // Both index the upgrade tables. A rank's top level is stored as its limit less one.
     UnitSaveData& progress = *card->SavedData;
     progress.rank = Clamp(progress.rank, 0, Count(cardsUpgradeConfig->cardRanks) - 1);
-    progress.level = Clamp(progress.level, 0, cardsUpgradeConfig->RankRow(progress.rank).levelLimit);
+    const int topLevel = std::max(cardsUpgradeConfig->RankRow(progress.rank).levelLimit - 1, 0);
+    progress.level = Clamp(progress.level, 0, topLevel);
   }
 }
 

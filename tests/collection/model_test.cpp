@@ -138,6 +138,33 @@ TEST_F(CollectionModel, ADamagedSaveIsRepairedWithoutLosingAKnownCard) {
   EXPECT_TRUE(log.Has("[UnitsInventory]"));
 }
 
+// A rank's highest stored level is its limit less one, so no card shows past its cap.
+TEST_F(CollectionModel, ADamagedCardProgressIsBroughtWithinItsRankAndLevelCap) {
+  const CardsUpgradeConfig& tables = *collection.cardsUpgradeConfig;
+  const int lastRank = Count(tables.cardRanks) - 1;
+  const int top = tables.RankRow(0).levelLimit - 1;
+  const int lastTop = tables.RankRow(lastRank).levelLimit - 1;
+  struct Case {
+    int rank, level;
+    int wantRank, wantLevel;
+  };
+  const Case cases[] = {
+      {0, 25, 0, top}, {0, top + 1, 0, top},         {0, top, 0, top},           {0, -3, 0, 0},
+      {-1, 4, 0, 4},   {99, 999, lastRank, lastTop}, {lastRank, 0, lastRank, 0},
+  };
+  for (const Case& given : cases) {
+    SCOPED_TRACE(testing::Message() << "rank " << given.rank << ", level " << given.level);
+    cards->clear();
+    UnitSaveData& progress = *collection.AddCard(collection.FindType("Halo"))->SavedData;
+    progress.rank = given.rank;
+    progress.level = given.level;
+    Load();
+    EXPECT_EQ(progress.rank, given.wantRank);
+    EXPECT_EQ(progress.level, given.wantLevel);
+    EXPECT_LT(progress.level, tables.RankRow(progress.rank).levelLimit);
+  }
+}
+
 TEST_F(CollectionModel, ADeckThatOwnedCardsCannotFillGetsAStarterBack) {
   collection.RemoveCard(0);
   Load();
