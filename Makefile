@@ -1,5 +1,6 @@
 # make run            play the game
 # make test           run the tests; ONLY=Pattern picks some
+# make test-together  run the test binary whole, in one process; ONLY=Filter picks some, SEED=N shuffles them
 # make bench          print the speed and balance figures
 # make scene NAME=X   open one scene in a window
 # make format         lay out the sources
@@ -10,8 +11,9 @@ PRESET ?= release
 JOBS ?= $(shell nproc)
 BUILD := $(if $(filter release,$(PRESET)),build,build/$(PRESET))
 MAKEFLAGS += --no-print-directory
+SANITIZER_OPTIONS := LSAN_OPTIONS=suppressions=$(CURDIR)/tests/support/known_leaks.txt:print_suppressions=0
 
-.PHONY: build run scene test bench format clean packages content configure
+.PHONY: build run scene test test-together bench format clean packages content configure
 
 build: content configure
 	@cmake --build $(BUILD) -j $(JOBS) --target $(or $(TARGETS),all)
@@ -24,8 +26,12 @@ scene: build
 
 test: TARGETS := all tests
 test: build
-	@LSAN_OPTIONS=suppressions=$(CURDIR)/tests/support/known_leaks.txt:print_suppressions=0 \
-	  ctest --test-dir $(BUILD) -j $(JOBS) --output-on-failure --no-tests=error $(if $(ONLY),-R '$(ONLY)')
+	@$(SANITIZER_OPTIONS) ctest --test-dir $(BUILD) -j $(JOBS) --output-on-failure --no-tests=error $(if $(ONLY),-R '$(ONLY)')
+
+test-together: TARGETS := all tests
+test-together: build
+	@$(SANITIZER_OPTIONS) $(BUILD)/bin/tests $(if $(ONLY),--gtest_filter='$(ONLY)') \
+	  $(if $(SEED),--gtest_shuffle --gtest_random_seed=$(SEED))
 
 bench: TARGETS := benchmarks
 bench: build

@@ -10,6 +10,7 @@
 #include "engine/anim/tween.h"
 #include "engine/assets/asset.h"
 #include "engine/assets/content.h"
+#include "engine/base/process_state.h"
 #include "engine/base/random.h"
 #include "engine/input/input.h"
 #include "engine/input/pointer.h"
@@ -38,6 +39,7 @@ volatile std::sig_atomic_t quitting = false;
 bool hasFocus = true;
 bool keepAwake = false;
 int targetFrameRate = 0;
+[[maybe_unused]] const bool kKept = ProcessState::Keep(hasFocus, keepAwake, targetFrameRate);
 
 // Decoding a background takes tens of megabytes for a moment. Handing them back to the system and
 // faulting them in again for the next one costs more than the decoding does.

@@ -1,10 +1,15 @@
 #include "service/zarvix_manager.h"
 
+#include "engine/base/process_state.h"
 #include "service/kit.h"
 #include "service/requests/api_execution_manager.h"
 #include "service/zarvix_setting.h"
 
 REGISTER(Zarvix::ZarvixManager) {}
+
+namespace {
+[[maybe_unused]] const bool kKept = ProcessState::Keep(Zarvix::ZarvixManager::OnZarvixManagerInit);
+}  // namespace
 
 namespace Zarvix {
 namespace {

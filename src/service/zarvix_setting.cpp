@@ -1,5 +1,6 @@
 #include "service/zarvix_setting.h"
 
+#include "engine/base/process_state.h"
 #include "service/kit.h"
 
 REGISTER_ENUM(Zarvix::ZarvixSetting::Environment, Staging, Production, Development);
@@ -20,6 +21,11 @@ using AppType = ZarvixSetting::AppType;
 constexpr const char* kCheatEnvironmentKey = "cheatProductionKey";
 constexpr const char* kCheatAppTypeKey = "cheatStagingKey";
 
+// What stands in when content has no setting.
+ZarvixSetting defaults;
+Ref<ZarvixSetting> instance;
+[[maybe_unused]] const bool kKept = ProcessState::Keep(defaults, instance);
+
 // Switches to the choice of that name, in any letter case, and tells whether that is a change.
 template <class Enum>
 bool SwitchTo(Enum& current, const std::string& name, std::initializer_list<Enum> choices) {
@@ -31,11 +37,9 @@ bool SwitchTo(Enum& current, const std::string& name, std::initializer_list<Enum
 }  // namespace
 
 ZarvixSetting& ZarvixSetting::Instance() {
-  static Ref<ZarvixSetting> instance;
   if (instance) return *instance;
 
   if (ZarvoLog::IsDubuggingOn) Log::Error("System Iden {}", Device::Facts().uniqueId);
-  static ZarvixSetting defaults;
   instance = Assets::Find<ZarvixSetting>(assetsPath);
   if (!instance) instance = &defaults;
   instance->environment = Environment::Development;

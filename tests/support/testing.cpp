@@ -5,6 +5,7 @@
 
 #include "engine/assets/blueprint.h"
 #include "engine/assets/builder.h"
+#include "engine/base/process_state.h"
 #include "engine/scene/world.h"
 
 namespace {
@@ -20,6 +21,23 @@ void ExpectNoFaults() {
 
 class FaultCheck : public testing::EmptyTestEventListener {
   void OnTestEnd(const testing::TestInfo&) override { ExpectNoFaults(); }
+};
+
+// Each test gets a data folder of its own, and leaves the process as it found it: the bus, the
+// clock, the language, the quality and every other static that outlives a run are put back.
+class FreshProcess : public testing::EmptyTestEventListener {
+  void OnTestStart(const testing::TestInfo&) override {
+    restore = ProcessState::Save();
+    data.emplace();
+    Files::SetDataFolder(data->path);
+  }
+  void OnTestEnd(const testing::TestInfo&) override {
+    restore();
+    data.reset();
+  }
+
+  ProcessState::Restore restore;
+  std::optional<TemporaryFolder> data;
 };
 }  // namespace
 
@@ -71,8 +89,10 @@ int LogCapture::Count(std::string_view text) const {
 
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
-  testing::UnitTest::GetInstance()->listeners().Append(new FaultCheck);
-  // Even a test that starts no game must never touch the player's own files.
+  testing::TestEventListeners& listeners = testing::UnitTest::GetInstance()->listeners();
+  listeners.Append(new FreshProcess);
+  listeners.Append(new FaultCheck);
+  // Even what runs between tests must never touch the player's own files.
   const TemporaryFolder data;
   Files::SetDataFolder(data.path);
   return RUN_ALL_TESTS();

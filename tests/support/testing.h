@@ -6,8 +6,10 @@
 #include "playtest/pilot.h"
 #include "playtest/sight.h"
 
-// Every test runs in a process of its own, so statics start fresh, and fails if the frame loop
-// caught an exception.
+// Each test finds the process as a new one has it, whether ctest gives it a process of its own or
+// the binary runs whole: it gets a data folder of its own, and whatever it changed of the statics
+// that outlive a run is put back after it (engine/base/process_state.h). A test fails if the frame
+// loop caught an exception.
 
 // A path in the repository.
 std::filesystem::path RepositoryPath(const std::string& relative);

@@ -2,10 +2,14 @@
 
 #include <algorithm>
 
+#include "engine/base/process_state.h"
 #include "engine/engine.h"
 
 REGISTER(VFXContainer) { FIELDS(vfxItemList); }
 REGISTER(FxManager) { FIELDS(vfxContainer); }
+
+const bool FxManager::kept =
+    ProcessState::Keep(parentOfVfxs, refsOfVfxs, blockScreen, vfxPool, vfxFetched, currentActiveVFXWithBlockScreen);
 
 namespace {
 constexpr Vec2 kTextLift{0, 0.25f};

@@ -50,4 +50,5 @@ class FxManager : public Component {
   // The effect of the latest Show.
   static inline Ref<VFX> vfxFetched;
   static inline int currentActiveVFXWithBlockScreen = 0;
+  static const bool kept;
 };

@@ -1,6 +1,7 @@
 #include "analytics/client/zarvo_analytics.h"
 
 #include "analytics/client/zarvo_analytics_setting.h"
+#include "engine/base/process_state.h"
 #include "service/kit.h"
 #include "service/zarvix_manager.h"
 
@@ -10,6 +11,10 @@ namespace Zarvix {
 namespace {
 constexpr float kSessionDelaySeconds = 5;
 constexpr int kParamCount = 20;
+
+// Made from the clock when it is first asked for.
+std::string sessionId;
+[[maybe_unused]] const bool kKept = ProcessState::Keep(sessionId);
 
 void DebugError(std::string_view line) {
   if (ZarvoLog::IsDubuggingOn) Log::Error(line);
@@ -70,12 +75,12 @@ ZarvoAnalytics::Result Summarise(const HttpFields& form) {
 Ref<ZarvoAnalytics> ZarvoAnalytics::Instance() { return FindOrCreate(instance, "ZarvoAnalytics"); }
 
 const std::string& ZarvoAnalytics::UniqueAnalyticssessionId() {
-  static const std::string id = [] {
+  if (sessionId.empty()) {
     const DateTime::Parts now = Clock::UtcNow().Split();
-    return fmt::format("{:04}{:02}{:02}{:02}{:02}{:02}", now.year, now.month, now.day, now.hour, now.minute,
-                       now.second);
-  }();
-  return id;
+    sessionId =
+        fmt::format("{:04}{:02}{:02}{:02}{:02}{:02}", now.year, now.month, now.day, now.hour, now.minute, now.second);
+  }
+  return sessionId;
 }
 
 void ZarvoAnalytics::OnCreate() {

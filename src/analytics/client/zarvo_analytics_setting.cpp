@@ -1,5 +1,6 @@
 #include "analytics/client/zarvo_analytics_setting.h"
 
+#include "engine/base/process_state.h"
 #include "engine/engine.h"
 
 REGISTER_ENUM(Zarvix::ZarvoAnalyticsSetting::Environment, Staging, Production);
@@ -9,9 +10,14 @@ REGISTER(Zarvix::ZarvoAnalyticsSetting) {
 }
 
 namespace Zarvix {
+namespace {
+// What stands in when content has no setting.
+ZarvoAnalyticsSetting defaults;
+Ref<ZarvoAnalyticsSetting> instance;
+[[maybe_unused]] const bool kKept = ProcessState::Keep(defaults, instance);
+}  // namespace
+
 ZarvoAnalyticsSetting& ZarvoAnalyticsSetting::Instance() {
-  static ZarvoAnalyticsSetting defaults;
-  static Ref<ZarvoAnalyticsSetting> instance;
   if (!instance) instance = Assets::Find<ZarvoAnalyticsSetting>(assetsPath);
   if (!instance) instance = &defaults;
   return *instance;

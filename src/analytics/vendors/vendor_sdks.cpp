@@ -1,5 +1,6 @@
 #include "analytics/vendors/vendor_sdks.h"
 
+#include "engine/base/process_state.h"
 #include "engine/engine.h"
 
 REGISTER_ENUM(VendorAnalyticsSdk::DependencyStatus, Available, Unavailable);
@@ -11,3 +12,8 @@ AttributionSdk noAttribution;
 
 VendorAnalyticsSdk* VendorAnalyticsSdk::Current = &noAnalytics;
 AttributionSdk* AttributionSdk::Current = &noAttribution;
+
+namespace {
+[[maybe_unused]] const bool kKept =
+    ProcessState::Keep(noAnalytics, noAttribution, VendorAnalyticsSdk::Current, AttributionSdk::Current);
+}  // namespace

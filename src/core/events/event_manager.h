@@ -54,15 +54,24 @@ class EventManager {
     virtual ~Topic() = default;
     virtual void Deliver(const GameEvent& event) const = 0;
     virtual void Clear() = 0;
+    // A copy of the listeners, which the result puts back.
+    virtual std::function<void()> Save() = 0;
   };
 
   template <class Event>
   struct TopicOf : Topic {
     void Deliver(const GameEvent& event) const override { listeners(static_cast<const Event&>(event)); }
     void Clear() override { listeners.Clear(); }
+    std::function<void()> Save() override {
+      return [this, kept = listeners] { listeners = kept; };
+    }
 
     Callback<const Event&> listeners;
   };
+
+  // The bus as it stands, for the process's state (engine/base/process_state.h).
+  static std::function<void()> SaveAll();
+  static const bool kept;
 
   // Empty until someone subscribes to the class.
   static std::unique_ptr<Topic>& TopicFor(const std::type_info& eventClass);

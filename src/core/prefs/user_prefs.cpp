@@ -1,8 +1,11 @@
 #include "core/prefs/user_prefs.h"
 
+#include "engine/base/process_state.h"
+
 namespace {
 std::shared_ptr<ISaveFile> saveFile;
-}
+[[maybe_unused]] const bool kKept = ProcessState::Keep(saveFile);
+}  // namespace
 
 void UserPrefs::Init(std::shared_ptr<ISaveFile> save) { saveFile = std::move(save); }
 

@@ -3,12 +3,16 @@
 #include <span>
 
 #include "core/util/zarvo_log.h"
+#include "engine/base/process_state.h"
 #include "engine/engine.h"
 #include "engine/platform/hardware.h"
 
 using QualityControl::QualityIdentifier;
 
 REGISTER_ENUM(eQuality, Level_0, Level_1, Level_2, Level_3, Level_4, Level_5, MAX);
+
+const bool QualityIdentifier::kept =
+    ProcessState::Keep(QualityLevel, ForceHighQuality, DisableReflection, DisableVfx, Info, m_isMali, m_isTegra);
 
 namespace {
 // The level of every model above the row before, up to this one.

@@ -44,5 +44,6 @@ class QualityIdentifier {
 
   static inline bool m_isMali = false;
   static inline bool m_isTegra = false;
+  static const bool kept;
 };
 }  // namespace QualityControl

@@ -3,6 +3,7 @@
 #include "core/quality/quality_identifier.h"
 #include "core/util/singleton.h"
 #include "core/util/zarvo_log.h"
+#include "engine/base/process_state.h"
 #include "engine/engine.h"
 #include "engine/platform/hardware.h"
 
@@ -17,6 +18,10 @@ REGISTER(IngameQualityController) {
          m_lowEndExclusionList);
 }
 REGISTER(SimpleFPSCounter) { FIELDS(text); }
+
+const bool ResolutionManager::kept =
+    ProcessState::Keep(m_highResolutionWidth, m_highResolutionHeight, m_lowResolutionWidth, m_lowResolutionHeight,
+                       m_scaleFactor, m_isInitDone, QualitySetting::OnQualityChanged);
 
 namespace {
 constexpr float kLowEndResolution = 0.85f;

@@ -29,6 +29,7 @@ class ResolutionManager {
   static inline int m_lowResolutionHeight = 0;
   static inline float m_scaleFactor = 0;
   static inline bool m_isInitDone = false;
+  static const bool kept;
 };
 
 // Has the device rated at start-up, and chooses the renderer's quality to match.

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "core/prefs/user_prefs.h"
+#include "engine/base/process_state.h"
 #include "engine/engine.h"
 
 namespace {
@@ -11,6 +12,7 @@ constexpr char LINE_SPLIT = ',';
 
 std::optional<std::string> language;
 std::map<std::string, std::string> strings;
+[[maybe_unused]] const bool kKept = ProcessState::Keep(language, strings);
 
 // The files are Latin-1, with a bar for a line break; labels take UTF-8.
 std::string Decode(std::string_view bytes) {

@@ -1,6 +1,7 @@
 #include "core/time/timers.h"
 
 #include "core/util/routine_starter.h"
+#include "engine/base/process_state.h"
 #include "engine/engine.h"
 
 REGISTER(Timer) { FIELDS(id, category, duration, elapsed); }
@@ -9,6 +10,15 @@ namespace {
 std::shared_ptr<std::vector<Timer>> registry = std::make_shared<std::vector<Timer>>();
 bool loaded = false;
 RoutineHandle tick;
+// The list goes back with what it held, since the save shares it and changes it in place.
+[[maybe_unused]] const bool kKept = ProcessState::Register([] {
+  return [kept = registry, held = *registry, loadedThen = loaded, tickThen = tick] {
+    registry = kept;
+    *registry = held;
+    loaded = loadedThen;
+    tick = tickThen;
+  };
+});
 
 // Stops at the ends of the range: years away from the game must not wrap a timer around.
 int Sum(double a, double b) { return ToInt(a + b); }

@@ -1,9 +1,14 @@
 #include "core/util/zarvo_log.h"
 
+#include "engine/base/process_state.h"
 #include "engine/engine.h"
 
 REGISTER_ENUM(DebugTags, Default, Init, Localization, AssetBundle, Other, FTUE);
 REGISTER(ZarvoLogSettings) { FIELDS(isDebuggingOn, showDebugsOfTags); }
+
+namespace {
+[[maybe_unused]] const bool kKept = ProcessState::Keep(ZarvoLog::IsDubuggingOn);
+}  // namespace
 
 void ZarvoLog::Init() {
   logSettings = Assets::Find<ZarvoLogSettings>("ZarvoLogSettings");

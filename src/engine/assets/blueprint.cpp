@@ -7,12 +7,14 @@
 
 #include "engine/assets/codec.h"
 #include "engine/assets/content.h"
+#include "engine/base/process_state.h"
 
 namespace detail {
 namespace {
 constexpr int kMaxNesting = 40;
 
 std::map<std::string, TemplateData> templates;
+[[maybe_unused]] const bool kKept = ProcessState::Keep(templates);
 
 Value Expand(Value authored, int nesting);
 

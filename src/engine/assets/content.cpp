@@ -6,6 +6,7 @@
 
 #include "engine/assets/blueprint.h"
 #include "engine/assets/builder.h"
+#include "engine/base/process_state.h"
 #include "engine/base/text.h"
 #include "engine/platform/files.h"
 #include "engine/scene/world.h"
@@ -16,6 +17,7 @@ namespace {
 std::vector<fs::path> contentFolders;
 std::map<std::string, std::string> sceneFiles;
 std::map<std::string, Value> sceneBlueprints;
+[[maybe_unused]] const bool kKept = ProcessState::Keep(contentFolders, sceneFiles, sceneBlueprints);
 
 // Reads only each scene's "name:" line, so that opening one scene does not parse them all.
 const std::map<std::string, std::string>& SceneFiles() {

@@ -4,9 +4,12 @@
 
 #include <random>
 
+#include "engine/base/process_state.h"
+
 namespace {
 RandomStream rules;
 RandomStream cosmetic;
+[[maybe_unused]] const bool kKept = ProcessState::Keep(rules, cosmetic);
 }  // namespace
 
 // SplitMix64.

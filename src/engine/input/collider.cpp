@@ -1,12 +1,14 @@
 #include "engine/input/collider.h"
 
 #include "engine/assets/reflect.h"
+#include "engine/base/process_state.h"
 
 REGISTER(Collider) { FIELDS(size, radius, offset, priority); }
 
 namespace {
 std::vector<Ref<Collider>> colliders;
-}
+[[maybe_unused]] const bool kKept = ProcessState::Keep(colliders);
+}  // namespace
 
 bool Collider::Contains(Vec2 worldPoint) const {
   const Affine toWorld = object->Place().toWorld;

@@ -3,6 +3,8 @@
 #include <deque>
 #include <functional>
 
+#include "engine/base/process_state.h"
+
 namespace {
 struct FrameState {
   bool pressed = false;
@@ -17,6 +19,7 @@ FrameState frame;
 Vec2 pointer;
 bool held = false;
 std::vector<Touch> touches;
+[[maybe_unused]] const bool kKept = ProcessState::Keep(queue, frame, pointer, held, touches);
 }  // namespace
 
 Vec2 Input::PointerPosition() { return pointer; }

@@ -1,5 +1,6 @@
 #include "engine/input/pointer.h"
 
+#include "engine/base/process_state.h"
 #include "engine/input/collider.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
@@ -17,6 +18,7 @@ struct Press {
   Ref<SceneObject> inWorld;
 };
 Press press;
+[[maybe_unused]] const bool kKept = ProcessState::Keep(press);
 
 PointerHandler* AsHandler(Component* component) {
   return component->IsActiveAndEnabled() ? dynamic_cast<PointerHandler*>(component) : nullptr;

@@ -10,6 +10,7 @@
 #include <optional>
 #include <thread>
 
+#include "engine/base/process_state.h"
 #include "engine/scene/time.h"
 
 namespace {
@@ -20,6 +21,7 @@ constexpr timeval kPatience{30, 0};
 constexpr int kMostStrayPackets = 64;
 
 Network::Script* script = nullptr;
+[[maybe_unused]] const bool kKept = ProcessState::Keep(script);
 
 Outcome Exchange(int socket, bool raw, const addrinfo& target) {
   // With everything else zero, the checksum is the complement of the type.

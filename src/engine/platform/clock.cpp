@@ -2,6 +2,7 @@
 
 #include <ctime>
 
+#include "engine/base/process_state.h"
 #include "engine/platform/prefs.h"
 
 namespace {
@@ -11,6 +12,7 @@ std::optional<DateTime> scriptedNow;
 TimeSpan scriptedUptime;
 DateTime serverAtStart;
 TimeSpan uptimeAtStart;
+[[maybe_unused]] const bool kKept = ProcessState::Keep(scriptedNow, scriptedUptime, serverAtStart, uptimeAtStart);
 
 TimeSpan ReadClock(clockid_t id) {
   timespec time{};

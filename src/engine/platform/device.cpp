@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "engine/base/log.h"
+#include "engine/base/process_state.h"
 #include "engine/base/random.h"
 #include "engine/base/text.h"
 #include "engine/platform/files.h"
@@ -18,6 +19,7 @@ constexpr std::string_view kDeviceIdKey = "_DeviceId";
 
 DeviceFacts facts;
 std::function<void(const std::string&)> linkOpener;
+[[maybe_unused]] const bool kKept = ProcessState::Keep(facts, linkOpener);
 
 std::string SystemValue(const char* file) { return std::string(Text::Trim(Files::Read(file).value_or(""))); }
 

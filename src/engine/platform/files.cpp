@@ -10,11 +10,13 @@
 #include <utility>
 
 #include "engine/base/log.h"
+#include "engine/base/process_state.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 fs::path dataFolder;
+[[maybe_unused]] const bool kKept = ProcessState::Keep(dataFolder);
 
 class Descriptor {
  public:

@@ -5,7 +5,12 @@
 #include <net/if.h>
 #include <sys/utsname.h>
 
+#include "engine/base/process_state.h"
+
 namespace {
+Hardware::GraphicsRequest graphics;
+[[maybe_unused]] const bool kKept = ProcessState::Keep(graphics);
+
 utsname SystemNames() {
   utsname names{};
   uname(&names);
@@ -13,10 +18,7 @@ utsname SystemNames() {
 }
 }  // namespace
 
-Hardware::GraphicsRequest& Hardware::Graphics() {
-  static GraphicsRequest request;
-  return request;
-}
+Hardware::GraphicsRequest& Hardware::Graphics() { return graphics; }
 
 std::string Hardware::ProcessorType() { return SystemNames().machine; }
 std::string Hardware::SystemFamily() { return SystemNames().sysname; }

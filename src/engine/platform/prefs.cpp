@@ -3,11 +3,13 @@
 #include "engine/assets/value.h"
 #include "engine/base/log.h"
 #include "engine/base/math.h"
+#include "engine/base/process_state.h"
 #include "engine/platform/files.h"
 
 namespace {
 Value values = Value::Map();
 bool changed = false;
+[[maybe_unused]] const bool kKept = ProcessState::Keep(values, changed);
 
 std::filesystem::path File() { return Files::DataFolder() / "preferences.json"; }
 

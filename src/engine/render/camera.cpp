@@ -1,12 +1,14 @@
 #include "engine/render/camera.h"
 
 #include "engine/assets/reflect.h"
+#include "engine/base/process_state.h"
 #include "engine/render/screen.h"
 
 REGISTER(Camera) { FIELDS(orthographicSize, minHalfWidth, background); }
 
 namespace {
 std::vector<Ref<Camera>> cameras;
+[[maybe_unused]] const bool kKept = ProcessState::Keep(cameras);
 
 Affine ToScreen(const Placement& placement) {
   return placement.onScreen ? placement.toWorld : Camera::WorldToScreen() * placement.toWorld;

@@ -1,8 +1,11 @@
 #include "engine/render/screen.h"
 
+#include "engine/base/process_state.h"
+
 namespace {
 Vec2 windowSize{540, 960};
 float height = Screen::kMinHeight;
+[[maybe_unused]] const bool kKept = ProcessState::Keep(windowSize, height);
 }  // namespace
 
 Vec2 Screen::Size() { return {kWidth, height}; }

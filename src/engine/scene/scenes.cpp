@@ -2,6 +2,7 @@
 
 #include "engine/assets/builder.h"
 #include "engine/assets/content.h"
+#include "engine/base/process_state.h"
 #include "engine/scene/world.h"
 
 Callback<const std::string&> Scenes::onLoaded;
@@ -18,6 +19,8 @@ std::vector<std::string> loadedNames;
 std::string activeName;
 int ticketsIssued = 0;
 int ticketsDone = 0;
+[[maybe_unused]] const bool kKept = ProcessState::Keep(pending, loadedNames, activeName, ticketsIssued, ticketsDone,
+                                                       Scenes::onLoaded, Scenes::onUnloaded);
 
 SceneLoad Ask(std::string name, bool additive) {
   pending.push_back({std::move(name), additive});

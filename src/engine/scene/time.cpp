@@ -2,9 +2,14 @@
 
 #include <algorithm>
 
+#include "engine/base/process_state.h"
+
 using detail::frameClock;
 
 detail::FrameClock detail::frameClock;
+namespace {
+[[maybe_unused]] const bool kKept = ProcessState::Keep(frameClock);
+}
 
 float Time::Delta() { return frameClock.delta; }
 float Time::RealDelta() { return frameClock.realDelta; }

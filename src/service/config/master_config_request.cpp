@@ -1,5 +1,6 @@
 #include "service/config/master_config_request.h"
 
+#include "engine/base/process_state.h"
 #include "service/config/game_data.h"
 #include "service/config/master_config_handler.h"
 #include "service/kit.h"
@@ -38,6 +39,8 @@ MasterConfigData Verdict(const MasterConfig::Data& data) {
           SystemMaintenanceData{handler.isSystemMaintenanceEnabled, handler.systemMaintenanceInfo}};
 }
 }  // namespace
+
+const bool MasterConfigRequest::kept = ProcessState::Keep(isRedirected);
 
 MasterConfigRequest& MasterConfigRequest::SetFakeResponse(std::string text) {
   fakeResponse = std::move(text);

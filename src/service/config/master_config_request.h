@@ -23,6 +23,7 @@ class MasterConfigRequest {
   void ReadAnswer(const Response& answer, const Handler& onResponse) const;
 
   static inline bool isRedirected = false;
+  static const bool kept;
   std::string fakeResponse;
 };
 }  // namespace Zarvix

@@ -1,6 +1,7 @@
 #include "service/content/download_manager.h"
 
 #include "engine/base/base64.h"
+#include "engine/base/process_state.h"
 #include "service/content/file_manager.h"
 #include "service/content/json_helper.h"
 #include "service/content/security.h"
@@ -19,6 +20,10 @@ struct PendingMove {
 REGISTER(PendingMove) { FIELDS(files, index); }
 REGISTER(Zarvix::DownloadManager::FileData) { FIELDS(name, ver, url, size, type, fullpath, is_encrypted); }
 REGISTER(Zarvix::DownloadManager) { FIELDS(PrintTrace); }
+
+namespace {
+[[maybe_unused]] const bool kKept = ProcessState::Keep(Zarvix::DownloadManager::mStatus);
+}  // namespace
 
 namespace Zarvix {
 namespace {

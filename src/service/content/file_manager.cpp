@@ -1,5 +1,6 @@
 #include "service/content/file_manager.h"
 
+#include "engine/base/process_state.h"
 #include "service/content/download_manager.h"
 #include "service/kit.h"
 #include "service/zarvix_setting.h"
@@ -7,6 +8,13 @@
 REGISTER_ENUM(Zarvix::FileManager::ZvRuntimePlatform, Android, iOS);
 REGISTER(Zarvix::FileManager) { FIELDS(mBaseURL, _Offline, _VersionString); }
 REGISTER(Zarvix::LoadStartup) {}
+
+namespace {
+[[maybe_unused]] const bool kKept = ProcessState::Keep(
+    Zarvix::FileManager::_BaseURL, Zarvix::FileManager::_GameName, Zarvix::FileManager::_GameVersion,
+    Zarvix::FileManager::_IndexFilePath, Zarvix::FileManager::_baseBalancingPath, Zarvix::FileManager::_baseAssetPath,
+    Zarvix::FileManager::_MainBalancingPath, Zarvix::FileManager::OnSyncCompleted);
+}  // namespace
 
 namespace Zarvix {
 namespace {

@@ -4,6 +4,7 @@
 
 #include "engine/assets/type_info.h"
 #include "engine/base/log.h"
+#include "engine/base/process_state.h"
 #include "engine/base/text.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/time.h"
@@ -22,6 +23,7 @@ class ComponentSingleton : public Component {
   bool PrintTrace = false;
 
   static Ref<T> Instance() {
+    static_cast<void>(kept);
     if (!_instance && !IsDestroyed) _instance = FindExistingInstance();
     if (!_instance && !IsDestroyed) _instance = CreateNewInstance();
     return _instance.Get();
@@ -53,6 +55,7 @@ class ComponentSingleton : public Component {
   }
 
   void OnCreate() final {
+    static_cast<void>(kept);
     if (_instance && _instance != this) {
       PrintWarn("There is one already; {} will be ignored.", Describe());
       return NotifyInstanceRepeated();
@@ -90,6 +93,8 @@ class ComponentSingleton : public Component {
   }
 
   static inline Ref<T> _instance;
+  // Named in Instance and OnCreate, since a template makes a static only where it is used.
+  static inline const bool kept = ProcessState::Keep(IsAwakened, IsStarted, IsDestroyed);
 };
 
 // A looser base: it only complains about duplicates, and gives up once any instance is destroyed.
@@ -98,6 +103,7 @@ template <class T>
 class Singleton : public Component {
  public:
   static Ref<T> Instance() {
+    static_cast<void>(kept);
     const std::string name = TypeName(typeid(T));
     if (applicationIsQuitting) {
       Log::Warning(
@@ -135,5 +141,7 @@ class Singleton : public Component {
   static inline Ref<T> _instance;
   static inline std::recursive_mutex _lock;
   static inline bool applicationIsQuitting = false;
+  // Named in Instance, as above.
+  static inline const bool kept = ProcessState::Keep(applicationIsQuitting);
 };
 }  // namespace Zarvix

@@ -1,5 +1,6 @@
 #include "service/network/network_verifier.h"
 
+#include "engine/base/process_state.h"
 #include "engine/net/ping.h"
 #include "service/kit.h"
 
@@ -9,6 +10,12 @@ REGISTER(Zarvix::NetworkSetting) {
   FIELDS(internetCheckPluginType, pingAdress, probeUrl, pingInterval, latencyCap, timeOutInterval);
 }
 REGISTER(Zarvix::NetworkVerifier) {}
+
+namespace {
+[[maybe_unused]] const bool kKept =
+    ProcessState::Keep(Zarvix::NetworkVerifier::OnStatChange, Zarvix::NetworkVerifier::onLatencyValueChanged,
+                       Zarvix::NetworkVerifier::OnAPIFail);
+}  // namespace
 
 namespace Zarvix {
 Ref<NetworkVerifier> NetworkVerifier::Instance() { return FindOrCreate(instance, "ZarvixNetworkVerifier"); }

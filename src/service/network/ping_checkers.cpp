@@ -1,5 +1,6 @@
 #include "service/network/ping_checkers.h"
 
+#include "engine/base/process_state.h"
 #include "engine/net/ping.h"
 #include "service/kit.h"
 #include "service/zarvix_setting.h"
@@ -8,6 +9,12 @@ REGISTER_ENUM(Zarvix::eInternetStatus, NONE, ONLINE, OFFLINE);
 REGISTER_ENUM(Zarvix::eInternetSpeed, NONE, HIGH, MEDIUM, LOW);
 REGISTER(Zarvix::NetworkCheckManager) { FIELDS(m_pingIpAddress, m_pingInterval, m_latencyCap, m_timeOutInterval); }
 REGISTER(Zarvix::InternetCheckManager) { FIELDS(m_timeOutInterval); }
+
+namespace {
+[[maybe_unused]] const bool kKept =
+    ProcessState::Keep(Zarvix::InternetCheckManager::OnNetworkStateChange,
+                       Zarvix::InternetCheckManager::OnNetworkSpeedChange, Zarvix::InternetCheckManager::OnTimeOut);
+}  // namespace
 
 namespace Zarvix {
 namespace {

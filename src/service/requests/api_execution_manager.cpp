@@ -1,9 +1,14 @@
 #include "service/requests/api_execution_manager.h"
 
+#include "engine/base/process_state.h"
 #include "service/kit.h"
 #include "service/zarvix_setting.h"
 
 REGISTER(Zarvix::APIExecutionManager) {}
+
+namespace {
+[[maybe_unused]] const bool kKept = ProcessState::Keep(Zarvix::APIExecutionManager::OnOverrideMaxConcurrentApiCount);
+}  // namespace
 
 namespace Zarvix {
 namespace {
